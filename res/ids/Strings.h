@@ -2,6 +2,9 @@
 // them, and every language library is built against them.
 #pragma once
 
+// The one text that JXVUI.dll carries itself
+#define IDS_PRODUCT_TITLE 57344
+
 // Common words
 #define IDS_OK 10080
 #define IDS_CANCEL 10081

@@ -1,0 +1,13 @@
+# Cross-builds with MinGW-w64 for JXVUI_ARCH (win32 or win64), and runs the results under Wine.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES JXVUI_ARCH)
+
+set(CMAKE_SYSTEM_NAME Windows)
+if(JXVUI_ARCH STREQUAL "win32")
+    set(CMAKE_SYSTEM_PROCESSOR i686)
+else()
+    set(CMAKE_SYSTEM_PROCESSOR x86_64)
+endif()
+
+set(CMAKE_CXX_COMPILER ${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER ${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32-windres)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run ${JXVUI_ARCH})

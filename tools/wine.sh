@@ -1,0 +1,42 @@
+# What wine-run and wine-desktop share: where things are, and how Wine is called. Expects $arch and $root.
+
+pool=$root/build/wine
+mkdir -p "$pool"
+
+export WINEARCH=$arch WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+unset WAYLAND_DISPLAY
+ulimit -c 0
+
+# Debian's `wine` and `wineserver` choose by what is installed, so the programs behind them are called.
+wine_dir=/usr/lib/wine
+if [[ $arch == win64 ]]; then
+    wine=("$wine_dir/wine64")
+    builtins=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+else
+    wine=("$wine_dir/wine")
+    builtins=/usr/lib/i386-linux-gnu/wine/i386-windows
+fi
+wineserver=$wine_dir/wineserver64
+
+# Where the kernel runs no 32-bit programs, QEMU does. Wine starts each process through the preloader
+# beside its loader, so a private copy of the loader gets a script in that place.
+emulate_loader() {
+    local dir=$pool/emulated/lib/wine
+    wine=("$dir/wine-preloader" "$dir/wine")
+    [[ -x ${wine[0]} ]] || (
+        flock 9
+        [[ -x ${wine[0]} ]] && exit
+        mkdir -p "$dir" "$dir/../../share"
+        ln -sf /usr/share/wine "$dir/../../share/"
+        ln -sf /usr/lib/i386-linux-gnu "$dir/../"
+        ln -sf "$wine_dir/wineserver" "$dir/"
+        cp "$wine_dir/wine" "$dir/"
+        cp -L "$wine_dir/wine-preloader" "$dir/preloader.i386"
+        printf '#!/bin/sh\nWINELOADERNOEXEC=1 exec qemu-i386 "${0%%/*}/preloader.i386" "$@"\n' >"${wine[0]}"
+        chmod +x "${wine[0]}"
+    ) 9>"$pool/emulated.lock"
+}
+
+if [[ $arch == win32 ]] && ! /lib/ld-linux.so.2 --version &>/dev/null; then
+    emulate_loader
+fi
