@@ -101,24 +101,24 @@
 #define IDB_COLOR_PATTERN 941
 
 // Basic page, states of the corrections: 24 x 24
-#define IDB_DUST_DISABLED 908 // m_levelB
+#define IDB_DUST_DISABLED 908
 #define IDB_DUST_OFF 909
 #define IDB_DUST_ON 910
-#define IDB_FADING_DISABLED 911 // m_levelA
+#define IDB_FADING_DISABLED 911
 #define IDB_FADING_OFF 912
 #define IDB_FADING_ON 913
-#define IDB_BACKLIGHT_DISABLED 899 // m_levelD
+#define IDB_BACKLIGHT_DISABLED 899
 #define IDB_BACKLIGHT_OFF 900
 #define IDB_BACKLIGHT_ON 901
-#define IDB_GUTTER_SHADOW_DISABLED 903 // m_gutterShadowLevel
+#define IDB_GUTTER_SHADOW_DISABLED 903
 #define IDB_GUTTER_SHADOW_OFF 904
 #define IDB_GUTTER_SHADOW_ON 905
-#define IDB_HIGH_QUALITY_DISABLED 950 // m_modeE 1
-#define IDB_HIGH_QUALITY_OFF 951
-#define IDB_HIGH_QUALITY_ON 952
-#define IDB_DESCREEN_DISABLED 896 // m_modeE 2
-#define IDB_DESCREEN_OFF 897
-#define IDB_DESCREEN_ON 898
+#define IDB_ENHANCE_PHOTO_DISABLED 950
+#define IDB_ENHANCE_PHOTO_OFF 951
+#define IDB_ENHANCE_PHOTO_ON 952
+#define IDB_ENHANCE_DOCUMENT_DISABLED 896
+#define IDB_ENHANCE_DOCUMENT_OFF 897
+#define IDB_ENHANCE_DOCUMENT_ON 898
 
 // Tone dialogs, scales beside a graph: stretched, keeping their proportions
 #define IDB_SCALE_HORIZONTAL 848 // 255 x 8, black at the left
