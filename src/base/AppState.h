@@ -12,8 +12,9 @@ struct AppState
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 
-    HWND m_hWndParent = nullptr; ///< The host's window; not ours.
-    bool m_noUI = false;         ///< The host asked for a scan without the full window.
+    HWND m_hWndParent = nullptr;  ///< The host's window; not ours.
+    bool m_noUI = false;          ///< The host asked for a scan without the full window.
+    bool m_manualSession = false; ///< Such a scan, in which the device finds each original itself.
     CLibrary m_hLangDll;
     CLibrary m_hImageDll;
     short m_fontSize = 8; ///< Of dialogs, in points.
