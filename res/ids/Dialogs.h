@@ -2,8 +2,17 @@
 #pragma once
 
 // Questions and notices
+#define IDD_ASK_TEMPLATE 1000
+#define IDD_ASK_AUTO_CLOSE 2494
+#define IDD_ASK_MANUAL 1917
+#define IDD_ASK_MULTI_PAGE 1916
+#define IDD_ASK_GUTTER_SHADOW 2496
 
 // Progress and page-by-page windows
+#define IDD_PROGRESS 2130
+#define IDD_SCAN_NEXT_PAGE 1915
+#define IDD_SCAN_RESULT 2477
+#define IDD_WAIT_MESSAGE 1914
 
 // Frame, panel and tool bar
 
@@ -20,6 +29,7 @@
 // Colour-pattern chooser
 
 // Information window
+#define IDD_INFORMATION 2526
 
 // Preferences
 
