@@ -5,10 +5,13 @@
 #include "platform/Sync.h"
 #include "platform/WinApp.h"
 
+#include <atomic>
 #include <unordered_map>
 
 namespace
 {
+std::atomic<int> g_runningHandlers = 0;
+
 constexpr wchar_t kPlainClass[] = L"JXVUI.Window";
 constexpr UINT kFromAccelerator = 1;
 
@@ -168,10 +171,12 @@ LRESULT CALLBACK CWnd::ObjectWindowProc(HWND window, UINT message, WPARAM wParam
         return ::DefWindowProcW(window, message, wParam, lParam);
 
     const MSG outer = std::exchange(object->m_current, MSG{window, message, wParam, lParam, 0, {}});
+    ++g_runningHandlers;
     const LRESULT result = CatchAll<LRESULT>(message == WM_CREATE ? -1 : 0, [&] {
         const CActivationScope activation;
         return object->WindowProc(message, wParam, lParam);
     });
+    --g_runningHandlers;
 
     // The handler may have destroyed the window, and the object with it.
     if (FromHandle(window) == object)
@@ -181,6 +186,11 @@ LRESULT CALLBACK CWnd::ObjectWindowProc(HWND window, UINT message, WPARAM wParam
             object->Detach();
     }
     return result;
+}
+
+bool CWnd::IsAnyHandlerRunning()
+{
+    return g_runningHandlers > 0;
 }
 
 LRESULT CWnd::Default()

@@ -25,6 +25,9 @@ public:
     /// Offers a queued message to its window and to each parent up to the top level. True when one took it.
     static bool WalkPreTranslateTree(MSG& msg);
 
+    /// Whether any window of this module is in the middle of handling a message, as in a modal loop.
+    static bool IsAnyHandlerRunning();
+
     /// Creates a window of a system class, or with a null class a plain one of our own.
     bool CreateEx(DWORD exStyle, const wchar_t* className, DWORD style, const CRect& rect, CWindow parent,
                   int id = 0);

@@ -1,0 +1,138 @@
+// The application object: it owns the configuration and a transfer's windows, keeps the session's state and
+// does the work of the exported functions. Unless a comment says otherwise, all of it runs on the host's
+// user-interface thread.
+//
+// The host may disable the session from inside any of our message loops. So after a call that pumps messages
+// the session may be over (IsEnabled), and a window's object is never deleted in place, but retired.
+#pragma once
+
+#include "base/AppState.h"
+#include "model/Configuration.h"
+#include "platform/Sync.h"
+#include "platform/WinApp.h"
+#include "session/HostMessageQueue.h"
+#include "session/SessionState.h"
+
+#include <jxvui/Exports.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class CDlgProgress;
+class CDlgScanResult;
+
+class CJXVUIApp : public CWinApp, public AppState
+{
+public:
+    CJXVUIApp();
+    ~CJXVUIApp() override;
+
+    // The life of the library (JXVUIApp.cpp).
+
+    void Initialize(const ENABLE_PARAM* device);
+    void Terminate();
+    void LoadResourceLibraries();
+    void FreeResourceLibraries();
+
+    /// Keeps the object of a destroyed window until no code of ours is left on the stack that may use it.
+    void Retire(std::shared_ptr<void> object);
+
+    /// Spans each exported call of the user-interface thread.
+    class [[nodiscard]] ExportScope
+    {
+    public:
+        ExportScope();
+        ~ExportScope();
+        ExportScope(const ExportScope&) = delete;
+        ExportScope& operator=(const ExportScope&) = delete;
+    };
+
+    // The start and the end of a session (JXVUIAppSession.cpp).
+
+    /// False when the session is refused.
+    bool Enable(bool showWindow, const ENABLE_PARAM& param, ImageDB& images, HostCallback callback);
+    void Disable(DISABLE_RESULT* result);
+    bool IsEnabled() const { return m_enabled; }
+    void AttachHost(HWND parent);
+    void NotifyHostSource() const;
+
+    // The state (JXVUIAppState.cpp).
+
+    /// Either thread.
+    SessionState GetSessionState() const { return m_sessionState; }
+    /// A scan request is validated first, with its boxes and questions; false when it was refused.
+    bool SetSessionState(SessionState state);
+    /// Either thread.
+    void RequestClose();
+    /// The HostNotify bit that is due with a message, or without one in the transfer pump.
+    std::uint32_t GetHostNotification(const MSG* msg) const;
+
+    /// Any thread.
+    void QueueHostMessage(std::uint32_t code);
+    /// Shows the message that the data-source module queued, if there is one. The default owner is
+    /// GetMessageOwner.
+    void ShowQueuedMessage(HWND owner = nullptr);
+
+    /// Takes a message of the host's loop and gives the HostNotify bits.
+    std::uint32_t OnHostMessage(MSG& msg);
+
+    // A transfer (JXVUIAppTransfer.cpp).
+
+    void BeginProgress(bool startWorker, bool forwarded = false);
+    void EndProgress(bool completed, bool forwarded = false);
+    /// For the panel's handler of WM_PROGRESS_WINDOW.
+    void OnProgressWindow(WPARAM wParam, LPARAM lParam);
+
+    /// Dispatches at most one message, never waits, and gives the HostNotify bits.
+    std::uint32_t PumpTransfer();
+    /// Starts the requested transfer and pumps until the device has started.
+    void StartTransfer();
+    /// Pumps until it is over.
+    void FinishTransfer();
+
+    /// Either thread.
+    HWND ScanResultWindow() const;
+
+    CConfiguration m_config;
+    HostMessageQueue m_hostMessages;
+    bool m_showProgress = true;
+    bool m_progressSound = true;
+
+protected:
+    bool InitInstance() override;
+
+private:
+    void StartWithWindow(const ENABLE_PARAM& param);
+    bool StartWithoutWindow(const ENABLE_PARAM& param);
+    bool ChooseScanWithoutWindow(const ENABLE_PARAM& param);
+    void RequestScanWithoutWindow(SessionState request);
+
+    void StoreSessionState(SessionState state);
+    void WakeHost() const;
+    void ApplyMessageVerdict();
+    void DiscardLostPreview();
+
+    void CreateProgressWindow(bool startWorker);
+    std::shared_ptr<CDlgProgress> GetProgressWindow();
+    bool TranslateForTransferWindows(MSG& msg) const;
+    bool IsTransferBusy() const;
+    bool WaitAndPump();
+    void DestroyTransferWindows();
+    void ActAfterScan();
+
+    std::atomic<SessionState> m_sessionState = SESSION_IDLE;
+    std::atomic<bool> m_enabled = false;
+    bool m_sessionAlive = true; ///< Cleared when a device message has ended the session.
+    bool m_quitTaken = false;   ///< The pump has met a WM_QUIT, which the host gets back afterwards.
+    DWORD m_hostThreadId = 0;
+
+    CLock m_progressLock; ///< For changing m_pDlgProgress, and for reading it on another thread.
+    std::shared_ptr<CDlgScanResult> m_pDlgScanResult;
+    std::shared_ptr<CDlgProgress> m_pDlgProgress;
+
+    int m_exportDepth = 0;
+    std::vector<std::shared_ptr<void>> m_retired;
+};
+
+extern CJXVUIApp theApp;

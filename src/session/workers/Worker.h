@@ -1,0 +1,36 @@
+// What all workers share: their end, and the loops that follow the device. A null dialog means that the
+// caller is the user-interface thread itself. The loops give false for a failure or a cancel.
+#pragma once
+
+#include "platform/Windows.h"
+
+class CDlgProgress;
+
+/// Exit codes.
+constexpr UINT kWorkerSucceeded = 0;
+constexpr UINT kWorkerFailed = 1;
+
+/// The last step of every worker, which returns the exit code that this gives.
+UINT EndWorker(CDlgProgress* dialog, bool failed);
+
+/// Announces an operation and waits until the device is ready for it.
+bool BeginWhenReady(CDlgProgress* dialog);
+bool WaitDeviceReady(CDlgProgress* dialog);
+
+/// Follows the device until it is idle, putting paper problems to the user.
+bool WatchDeviceStatus(CDlgProgress* dialog);
+
+/// Follows one image to its end. The device's speed is noted for the resolution `rateIndex`.
+bool TrackTransferProgress(CDlgProgress* dialog, int area, int rateIndex);
+
+/// Reads what the device detected into the configuration.
+bool ReadDetectedFrames(CDlgProgress* dialog);
+
+/// Sleeps between two queries. False when the worker must give up because its window is closing.
+bool PauseBetweenQueries(CDlgProgress* dialog);
+
+/// When the operation has been aborted, passes that on to the device and gives true.
+bool CancelIfAborted(const CDlgProgress* dialog);
+
+/// The device has ended the page with the first message of the pair, or with both.
+bool HasDeviceEndedPage();
