@@ -47,6 +47,7 @@ bool CanSwapQuadAspect(const QUAD& quad, const QUAD& frame);
 bool SwapQuadAspect(QUAD& quad, const QUAD& frame);
 
 /// Where a rectangle that is given relative to a detected, perhaps tilted frame lies on the document.
+/// All zero for a frame of no extent.
 [[nodiscard]] QUAD MapRectIntoQuad(const QUAD& local, QUAD frame, bool platen);
 
 /// The signed distance of the point from the line through a and b; 0 when they coincide.
