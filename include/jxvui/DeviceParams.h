@@ -44,9 +44,9 @@ enum DeviceParam : std::uint16_t
     PARAM_FILM_DEPTHS = 19,       ///< DEPTH_ bits.
     PARAM_CONNECTION = 22,        ///< One CONNECTION_ bit; 0 until the device has been reached.
     PARAM_INTERFACES = 24,        ///< The CONNECTION_ bits that the device offers.
-    PARAM_SOURCES = 25, ///< The kSource bits of what the device has, and SOURCE_INFRARED.
+    PARAM_SOURCES = 25,           ///< The kSource bits of what the device has, and SOURCE_INFRARED.
     PARAM_VARIANT = 26,           ///< kVariantAlternateGuide selects other instructions for loading pages.
-    PARAM_FINE_FILM_SCAN = 27,       ///< Not 0: the device has the slower, finer film scan.
+    PARAM_FINE_FILM_SCAN = 27,    ///< Not 0: the device has the slower, finer film scan.
     PARAM_SILENT_SWITCH = 28,     ///< A SilentSupport, in force while PARAM_SILENT_MODES is 0.
     PARAM_SILENT_MODES = 29,      ///< 1 denies any silent mode; a higher SilentSupport is in force.
     PARAM_POWER_SETTINGS = 30,    ///< Not 0: the device has power settings.
@@ -62,9 +62,10 @@ constexpr std::uint8_t kVariantAlternateGuide = 7;
 /// The parameters of one film holder.
 struct HolderParams
 {
-    std::uint16_t m_count;  ///< A byte: the number of frames; 0 when the device has no such holder.
-    std::uint16_t m_frames; ///< A list: x, y, width, height of each frame, in the coordinates of PARAM_FILM_AREA.
-    std::uint16_t m_flags;  ///< A byte: HOLDER_ bits.
+    std::uint16_t m_count; ///< A byte: the number of frames; 0 when the device has no such holder.
+    std::uint16_t
+        m_frames; ///< A list: x, y, width, height of each frame, in the coordinates of PARAM_FILM_AREA.
+    std::uint16_t m_flags; ///< A byte: HOLDER_ bits.
 };
 
 constexpr int kHolderCount = 9;
@@ -85,8 +86,10 @@ constexpr std::uint8_t HOLDER_TURNED = 0x01; ///< Its pictures lie on their side
 /// With the source bits of SettingValues.h: a lamp that finds dust on film, in a pass of its own.
 constexpr std::uint8_t SOURCE_INFRARED = 0x10;
 
-constexpr std::uint8_t OPTION_INFRARED_LEVEL = 0x10; ///< The film's dust level is sent in the infrared option.
-constexpr std::uint8_t OPTION_BACK_UPRIGHT = 0x60;   ///< Either bit: back sides arrive the same way up as fronts.
+constexpr std::uint8_t OPTION_INFRARED_LEVEL =
+    0x10; ///< The film's dust level is sent in the infrared option.
+constexpr std::uint8_t OPTION_BACK_UPRIGHT =
+    0x60; ///< Either bit: back sides arrive the same way up as fronts.
 
 constexpr std::uint8_t DEPTH_GREY_8 = 0x01;
 constexpr std::uint8_t DEPTH_GREY_16 = 0x02;
@@ -97,7 +100,8 @@ constexpr std::uint8_t DEPTH_COLOR_48 = 0x08;
 /// the ring buffer before it follows a scan.
 constexpr std::uint8_t PROCESSING_DIRECT = 0x01;
 
-constexpr std::uint8_t CONNECTION_NETWORK = 0x78; ///< Any of these four bits; the three below them are cables.
+constexpr std::uint8_t CONNECTION_NETWORK =
+    0x78; ///< Any of these four bits; the three below them are cables.
 
 constexpr std::uint8_t MAINTENANCE_CALIBRATION = 0x01;
 constexpr std::uint8_t MAINTENANCE_SCANNER_SETTING = 0x02; ///< Honours STAT_BLOCK::m_scannerSetting.

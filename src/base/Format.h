@@ -15,10 +15,8 @@
 struct FormatArgument
 {
     template <class Whole>
-        requires std::integral<Whole> || std::is_enum_v<Whole>
-    explicit FormatArgument(Whole number) : m_value(static_cast<int64_t>(number))
-    {
-    }
+    requires std::integral<Whole> || std::is_enum_v<Whole>
+    explicit FormatArgument(Whole number) : m_value(static_cast<int64_t>(number)) {}
     explicit FormatArgument(double number) : m_value(number) {}
     explicit FormatArgument(std::wstring_view text) : m_value(text) {}
     explicit FormatArgument(const wchar_t* text) : m_value(std::wstring_view(text ? text : L"")) {}

@@ -16,7 +16,7 @@ struct LanguageCode
 /// Nothing for a language that the product does not know.
 std::optional<LanguageCode> GetLanguageCode(LANGID langId);
 
-/// A language's menu id is the string id of its name. Both give 0 for an unknown one.
+/// A menu id stands for a language in the About dialog's list. Both give 0 for an unknown one.
 LANGID LanguageIdFromMenuId(int menuId);
 int MenuIdFromLanguageId(LANGID langId);
 

@@ -34,8 +34,8 @@ bool WriteDriverRegistryString(std::wstring_view deviceName, std::wstring_view t
     const std::wstring value(text.substr(0, kMaxLength));
     const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
     CRegKey key;
-    return ::RegCreateKeyExW(HKEY_CURRENT_USER, GetDriverRegistryKey(deviceName, DriverKey::Driver).c_str(), 0,
-                             nullptr, 0, KEY_WRITE, nullptr, key.Put(), nullptr) == ERROR_SUCCESS &&
+    return ::RegCreateKeyExW(HKEY_CURRENT_USER, GetDriverRegistryKey(deviceName, DriverKey::Driver).c_str(),
+                             0, nullptr, 0, KEY_WRITE, nullptr, key.Put(), nullptr) == ERROR_SUCCESS &&
            ::RegSetValueExW(key, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes) ==
                ERROR_SUCCESS;
 }

@@ -19,7 +19,8 @@ enum class DriverKey
 std::wstring GetDriverRegistryKey(std::wstring_view deviceName, DriverKey key);
 
 /// Stores up to 16 characters in the user's copy of the driver key. False when that failed.
-bool WriteDriverRegistryString(std::wstring_view deviceName, std::wstring_view text, const wchar_t* valueName);
+bool WriteDriverRegistryString(std::wstring_view deviceName, std::wstring_view text,
+                               const wchar_t* valueName);
 
 /// The program in which the user chooses among the scanners on the network.
 constexpr std::wstring_view kNetworkToolName = L"Wendlepick";

@@ -34,7 +34,9 @@ std::wstring FormatByteSize(double bytes)
     constexpr double kKilobyte = 1024;
     constexpr double kMegabyte = 1024 * kKilobyte;
     constexpr double kGigabyte = 1024 * kMegabyte;
-    const auto text = [](double value, int unitId) { return Format(L"%.2f ", value) + LoadResString(unitId); };
+    const auto text = [](double value, int unitId) {
+        return Format(L"%.2f ", value) + LoadResString(unitId);
+    };
 
     if (bytes < kKilobyte)
         return text(std::max(bytes / kKilobyte, 0.01), IDS_KILOBYTES);
@@ -49,12 +51,8 @@ std::wstring FormatByteSize(double bytes)
 int GetSettingTextId(uint8_t value, SettingText kind)
 {
     constexpr std::array kLevels{IDS_LEVEL_NONE, IDS_LEVEL_LOW, IDS_LEVEL_MEDIUM, IDS_LEVEL_HIGH};
-    constexpr std::array kCategories{IDS_VALUE_OFF,
-                                     IDS_CATEGORY_AUTO,
-                                     IDS_CATEGORY_PHOTO,
-                                     IDS_CATEGORY_MAGAZINE,
-                                     IDS_CATEGORY_DOCUMENT,
-                                     IDS_CATEGORY_NEWSPAPER};
+    constexpr std::array kCategories{IDS_VALUE_OFF,         IDS_CATEGORY_AUTO,     IDS_CATEGORY_PHOTO,
+                                     IDS_CATEGORY_MAGAZINE, IDS_CATEGORY_DOCUMENT, IDS_CATEGORY_NEWSPAPER};
 
     if (kind == SettingText::InvertedSwitch)
         return value == 0 ? IDS_VALUE_ON : IDS_VALUE_OFF;

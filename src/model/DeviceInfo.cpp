@@ -44,7 +44,7 @@ static_assert(offsetof(DEVICE_INFO, m_productTitle) == 2920);
 static_assert(offsetof(DEVICE_INFO, m_helpStrings) == 2948);
 static_assert(sizeof(DEVICE_INFO) == ConfigurationOffset::kStat - ConfigurationOffset::kDeviceInfo);
 #endif
-static_assert(sizeof(DeviceCapabilities) == 16);
+static_assert(sizeof(CapabilityBytes) == 16);
 
 namespace
 {
@@ -52,14 +52,16 @@ std::string ToUtf8(std::wstring_view text)
 {
     const int length = static_cast<int>(text.size());
     std::string bytes(text.size() * 3, '\0');
-    bytes.resize(::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), length * 3, nullptr, nullptr));
+    bytes.resize(
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), length * 3, nullptr, nullptr));
     return bytes;
 }
 
 /// So that no text of the device or the registry can add to the query or change where it leads.
 std::wstring PercentEncode(std::wstring_view text)
 {
-    constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    constexpr std::string_view kUnreserved =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     std::wstring encoded;
     for (const char byte : ToUtf8(text))
     {
@@ -126,7 +128,8 @@ bool DEVICE_INFO::HasLargeImages() const
 {
     constexpr int kLargeImageResolution = 9600;
     constexpr int kFirstMediumFormatHolder = 2;
-    return m_maxResolutionLimited == kLargeImageResolution && !m_holderFrames[kFirstMediumFormatHolder].empty();
+    return m_maxResolutionLimited == kLargeImageResolution &&
+           !m_holderFrames[kFirstMediumFormatHolder].empty();
 }
 
 bool DEVICE_INFO::MatchesColor(const STAT_BLOCK& stat) const

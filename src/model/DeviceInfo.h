@@ -51,7 +51,7 @@ enum class HelpPage
 };
 
 /// The capability bytes, as DeviceParams.h describes them.
-struct DeviceCapabilities
+struct CapabilityBytes
 {
     LightSource lightSource = LightSource::Lamp;
     uint8_t interfaces = 0;
@@ -73,7 +73,8 @@ struct DeviceCapabilities
 
 struct DEVICE_INFO
 {
-    /// Replaces what is known by the device's parameters and the driver's registry values. Keeps m_deviceName.
+    /// Replaces what is known by the device's parameters and the driver's registry values. Keeps
+    /// m_deviceName.
     void Load(const ENABLE_PARAM& param);
     void ReadDriverRegistry(std::wstring_view keyName);
 
@@ -155,7 +156,7 @@ struct DEVICE_INFO
     CString m_deviceName; ///< Names the status folder.
     CString m_param2Text;
     uint8_t m_connectionKind = 0;
-    DeviceCapabilities m_caps;
+    CapabilityBytes m_caps;
     int32_t m_baseResolution = 0; ///< Of the preview, except for film and when zoomed.
     int32_t m_filmPreviewResolution = 0;
     std::array<int32_t, 3> m_pageLoopResolutions{}; ///< Platen, film, feeder.

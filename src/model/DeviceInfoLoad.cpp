@@ -69,7 +69,7 @@ SilentSupport ReadSilentSupport()
     return modes == 1 ? SilentSupport::None : SilentSupport{modes};
 }
 
-DeviceCapabilities ReadCapabilities()
+CapabilityBytes ReadCapabilities()
 {
     return {.lightSource = LightSource{ReadByte(PARAM_LIGHT_SOURCE)},
             .interfaces = ReadByte(PARAM_INTERFACES),
@@ -101,7 +101,8 @@ void LoadResolutions(DEVICE_INFO& device)
     device.m_resolutions = ReadResolutions(PARAM_FILM_RESOLUTIONS);
     device.m_resolutions2 = ReadResolutions(PARAM_INFRARED_RESOLUTIONS);
     if (!device.m_resolutions.empty())
-        device.m_maxResolutionLimited = std::min(ReadNumber(PARAM_RESOLUTION_LIMIT), device.m_resolutions.back());
+        device.m_maxResolutionLimited =
+            std::min(ReadNumber(PARAM_RESOLUTION_LIMIT), device.m_resolutions.back());
 }
 
 /// The rectangle of x, y, width and height in the device's pixels, relative to an origin.
@@ -123,7 +124,8 @@ void LoadSourceAreas(DEVICE_INFO& device, int pixelLength)
 {
     auto& areas = device.m_sourceRects;
     areas[SourceArea::Platen] = ReadSourceArea(PARAM_PLATEN_AREA, pixelLength);
-    areas[SourceArea::SecondPlaten] = ReadSourceArea(PARAM_SECOND_PLATEN_AREA, pixelLength, areas[SourceArea::Platen]);
+    areas[SourceArea::SecondPlaten] =
+        ReadSourceArea(PARAM_SECOND_PLATEN_AREA, pixelLength, areas[SourceArea::Platen]);
     areas[SourceArea::Film] = ReadSourceArea(PARAM_FILM_AREA, pixelLength);
     areas[SourceArea::Feeder] = ReadSourceArea(PARAM_FEEDER_AREA, pixelLength);
 }
@@ -132,7 +134,8 @@ void LoadHolders(DEVICE_INFO& device, int pixelLength)
 {
     // The first of the medium-format holders speaks for all six.
     using enum HolderFamily;
-    constexpr std::array<HolderFamily, kHolderCount> kFamilies{Strip, Slide, MediumFormat, {}, {}, {}, {}, {}, LargeFormat};
+    constexpr std::array<HolderFamily, kHolderCount> kFamilies{Strip, Slide, MediumFormat, {},         {},
+                                                               {},    {},    {},           LargeFormat};
 
     const std::vector<int32_t> filmArea = ReadList(PARAM_FILM_AREA, kNumbersPerRect);
     for (int holder = 0; holder < kHolderCount; ++holder)

@@ -74,6 +74,6 @@ void FreeDibImage(DIB_IMAGE& image);
 /// When memory is short the copy has no pixels.
 void CopyDibImage(const DIB_IMAGE& from, DIB_IMAGE& to);
 
-/// Turns a received line into blue-green-red pixels, as many as both hold. The depth is channels x bits; lines
-/// of depth 16 and 48 arrive with 8 bits a channel. An unknown depth changes nothing.
+/// Turns a received line into blue-green-red pixels, as many as both hold. The depth is channels x bits;
+/// lines of depth 16 and 48 arrive with 8 bits a channel. An unknown depth changes nothing.
 void ConvertDibLine(std::span<const uint8_t> line, int depth, std::span<uint8_t> row);

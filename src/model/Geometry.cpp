@@ -114,7 +114,8 @@ void SetGeometryBaseResolution(int dpi)
 
 QUAD QuadFromRect(const RECT& rect)
 {
-    return {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
+    return {
+        {rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
 }
 
 RECT QuadBoundingRect(const QUAD& quad)
@@ -148,7 +149,8 @@ RECT QuadSizeRect(const QUAD& quad, bool measured)
 {
     if (!measured)
         return {0, 0, QuadWidth(quad), QuadHeight(quad)};
-    return {0, 0, MeasureEdge(quad.m_topLeft, quad.m_topRight), MeasureEdge(quad.m_topLeft, quad.m_bottomLeft)};
+    return {0, 0, MeasureEdge(quad.m_topLeft, quad.m_topRight),
+            MeasureEdge(quad.m_topLeft, quad.m_bottomLeft)};
 }
 
 QUAD QuadSizeAtOrigin(const QUAD& quad, bool measured)
@@ -250,14 +252,15 @@ QUAD MapRectIntoQuad(const QUAD& local, QUAD frame, bool platen)
     const Edges edges(frame);
     const Vector cut = Between({0, 0}, local.m_topLeft);
     const Vector size = Between(local.m_topLeft, local.m_bottomRight);
-    const bool placed = PlaceEdge(edges.left, edges.right, QuadSizeRect(frame, platen).right - cut.x,
-                                  Between(topRight, topLeft), PointLineDistance(topLeft, bottomLeft, topRight)) &&
-                        PlaceEdge(edges.top, edges.bottom, QuadSizeRect(frame, platen).bottom - cut.y,
-                                  Between(bottomRight, topRight), PointLineDistance(topRight, topLeft, bottomRight)) &&
-                        PlaceEdge(edges.right, edges.left, size.x, Between(bottomLeft, bottomRight),
-                                  PointLineDistance(bottomRight, topRight, bottomLeft)) &&
-                        PlaceEdge(edges.bottom, edges.top, size.y, Between(topLeft, bottomLeft),
-                                  PointLineDistance(bottomLeft, bottomRight, topLeft));
+    const bool placed =
+        PlaceEdge(edges.left, edges.right, QuadSizeRect(frame, platen).right - cut.x,
+                  Between(topRight, topLeft), PointLineDistance(topLeft, bottomLeft, topRight)) &&
+        PlaceEdge(edges.top, edges.bottom, QuadSizeRect(frame, platen).bottom - cut.y,
+                  Between(bottomRight, topRight), PointLineDistance(topRight, topLeft, bottomRight)) &&
+        PlaceEdge(edges.right, edges.left, size.x, Between(bottomLeft, bottomRight),
+                  PointLineDistance(bottomRight, topRight, bottomLeft)) &&
+        PlaceEdge(edges.bottom, edges.top, size.y, Between(topLeft, bottomLeft),
+                  PointLineDistance(bottomLeft, bottomRight, topLeft));
     if (!placed)
         return {};
     Snap(frame, platen);
