@@ -31,5 +31,5 @@ int GetColorAtPoint(const CConfiguration& config, POINT point, int area, bool ou
 std::vector<int> GetColorGrid(SIZE grid, const CConfiguration& config, POINT point, int area,
                               bool outputImage = true);
 
-/// Zooms in on the current area, or out again. The caller runs the preview anew.
+/// Zooms in on the current area, unless it covers nothing, or out again. The caller runs the preview anew.
 void ComputeZoomRect(CConfiguration& config);

@@ -1,0 +1,128 @@
+#include "model/SettingsItems.h"
+
+#include "base/Paths.h"
+#include "model/SettingsRules.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr size_t kMaxListLength = 64;
+
+/// A favourite as the file holds it, which is as a 32-bit process does, but without pointers.
+struct StoredFavorite
+{
+    struct Image
+    {
+        std::array<std::byte, offsetof(DIB_IMAGE, m_bits)> description;
+        uint32_t noPixels;
+    };
+
+    int32_t m_id;
+    STAT_BLOCK m_stat;
+    AREA_RECORD m_area;
+    std::array<Image, 3> m_images;
+    uint32_t m_unused;
+    wchar_t m_name[kNameCapacity];
+};
+static_assert(offsetof(StoredFavorite, m_area) == 4712 && offsetof(StoredFavorite, m_name) == 13648);
+static_assert(sizeof(StoredFavorite) == 13776);
+
+StoredFavorite ToStored(const FAVORITE_SETTING& favorite)
+{
+    const CAreaSetting& area = favorite.m_area;
+    StoredFavorite stored{favorite.m_id, favorite.m_stat, static_cast<const AREA_RECORD&>(area)};
+    const std::array images{&area.m_frameImage, &area.m_thumbImage, &area.m_frameInputImage};
+    for (size_t i = 0; i < images.size(); ++i)
+        std::memcpy(stored.m_images[i].description.data(), images[i], stored.m_images[i].description.size());
+    std::ranges::copy(favorite.m_name, stored.m_name);
+    return stored;
+}
+
+FAVORITE_SETTING FromStored(const StoredFavorite& stored)
+{
+    FAVORITE_SETTING favorite;
+    favorite.m_id = stored.m_id;
+    favorite.m_stat = stored.m_stat;
+    static_cast<AREA_RECORD&>(favorite.m_area) = stored.m_area;
+    std::ranges::copy(stored.m_name, favorite.m_name);
+    return favorite;
+}
+
+bool IsTerminated(std::span<const wchar_t> text)
+{
+    return TextIn(text).size() < text.size();
+}
+
+/// The editors find an entry's position from its id.
+template <class Entry>
+bool IsNamedEntry(const Entry& entry, int id)
+{
+    return entry.m_id == id && IsTerminated(entry.m_name);
+}
+
+/// Applying a favourite puts its values in force, so they obey the same rules as the stored ones.
+bool IsPossibleFavorite(const StoredFavorite& stored, int position)
+{
+    FAVORITE_SETTING favorite = FromStored(stored);
+    DAT_STREAM check;
+    SerializePreferences(check, favorite.m_stat);
+    SerializeWindowPreferences(check, favorite.m_stat);
+    SerializeScanState(check, favorite.m_stat);
+    SerializeAreaSetting(check, favorite.m_area, 0, false);
+    return check.IsGood() && IsTerminated(stored.m_stat.m_settingsFolder) &&
+           IsNamedEntry(stored, kFirstFavoriteId + position);
+}
+
+/// The rule is given each entry with its position.
+template <class Entry, class Rule>
+void SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, Rule rule)
+{
+    const size_t count = stream.Header(tag, std::min(list.size(), kMaxListLength));
+    if (!stream.Require(count <= kMaxListLength))
+        return;
+    if (stream.IsLoading())
+        list.clear();
+    for (size_t position = 0; position < count && stream.IsGood(); ++position)
+    {
+        Entry entry = stream.IsLoading() ? Entry{} : list[position];
+        ClearPadding(entry);
+        stream.Bytes(std::as_writable_bytes(std::span(&entry, 1)));
+        if (stream.IsLoading() && stream.Require(rule(entry, static_cast<int>(position))))
+            list.push_back(entry);
+    }
+}
+} // namespace
+
+void SerializeQuadList(DAT_STREAM& stream, uint32_t tag, std::vector<QUAD>& list)
+{
+    SerializeList(stream, tag, list, [](const QUAD& quad, int) { return IsPossibleQuad(quad); });
+}
+
+void SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag, std::vector<OUTPUT_SIZE>& list, int firstId)
+{
+    SerializeList(stream, tag, list, [=](const OUTPUT_SIZE& size, int position) {
+        return IsNamedEntry(size, firstId + position) && kUnitRule(size.m_unit) &&
+               std::min(size.m_width, size.m_height) >= 0 && kCoordinateRule(std::max(size.m_width, size.m_height));
+    });
+}
+
+void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list)
+{
+    SerializeList(stream, tag, list, [](const FAVORITE_TONE& favorite, int position) {
+        return IsNamedEntry(favorite, kFirstFavoriteId + position) && IsPossibleTone(favorite.m_tone);
+    });
+}
+
+void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list)
+{
+    std::vector<StoredFavorite> stored(list.size());
+    std::ranges::transform(list, stored.begin(), ToStored);
+    SerializeList(stream, tag, stored, IsPossibleFavorite);
+    if (stream.IsLoading())
+    {
+        list.resize(stored.size());
+        std::ranges::transform(stored, list.begin(), FromStored);
+    }
+}

@@ -1,0 +1,38 @@
+// The values that are possible, for what several records of the settings files have in common.
+#pragma once
+
+#include "base/Numbers.h"
+#include "model/DatStream.h"
+
+#include <jxvui/Settings.h>
+
+#include <algorithm>
+
+/// Some 20 metres either way: beyond any original, and safe to add and subtract.
+constexpr Within<LONG> kCoordinateRule{-(1 << 24), 1 << 24};
+constexpr Within kLengthRule{0, kHugeNumber};
+constexpr Within kUnitRule{UNIT_INCH, UNIT_PIXEL};
+constexpr Within kGammaRule{100, 10000};
+constexpr Within kPercentRule{kMinPercent, kMaxPercent};
+
+inline bool IsRectWithin(const RECT& rect, Within<LONG> rule)
+{
+    return rule(rect.left) && rule(rect.top) && rule(rect.right) && rule(rect.bottom);
+}
+
+inline bool IsPossibleQuad(const QUAD& quad)
+{
+    return std::ranges::all_of(std::array{quad.m_topLeft, quad.m_topRight, quad.m_bottomRight, quad.m_bottomLeft},
+                               [](POINT corner) { return kCoordinateRule(corner.x) && kCoordinateRule(corner.y); });
+}
+
+bool IsPossibleTone(const TONE_SETTING& tone);
+
+/// Keeps whatever lay in memory between a record's members out of the files.
+template <class Record>
+void ClearPadding([[maybe_unused]] Record& record)
+{
+#if __has_builtin(__builtin_clear_padding)
+    __builtin_clear_padding(&record);
+#endif
+}
