@@ -37,6 +37,11 @@ constexpr int kOwnSize = -1;           ///< For SetOutputSize: fit each area to 
 constexpr int kDefaultResolution = -1; ///< For SetResolution: by destination, size and source.
 constexpr int kUnlimitedImages = INT32_MAX;
 
+// The modes of FormatDeviceError.
+constexpr int kErrorForBox = 0;
+constexpr int kErrorForDiagnosis = 1; ///< One line.
+constexpr int kErrorForDiagnosisWithoutCode = 2;
+
 using AreaFlags = std::bitset<kMaxAreas>;
 
 enum class DetectedFrameKind
@@ -133,8 +138,10 @@ public:
     void ReleaseAreaImages(int n);
     int GetPreviewResolution() const;
 
-    // The settings files and the device's error texts
+    // The settings files (SettingsFiles.cpp) and the device's error texts (DeviceErrors.cpp)
 
+    /// Writes or reads the files of a session with (full) or without the main window. False at the first
+    /// failure: what was read before it stays in force, and a file that was not written stays as it was.
     bool SerializeSettingsFiles(bool store, bool full);
     bool SerializeSettings2(bool store);
     bool SerializeUserLists(bool store);
