@@ -96,7 +96,8 @@ DeviceError ErrorForDiagnosis(uint32_t code)
 
 std::wstring CConfiguration::FormatDeviceError(uint32_t code, int mode) const
 {
-    const DeviceError error = mode == kErrorForBox ? ErrorForBox(code, IsScannerLineModel()) : ErrorForDiagnosis(code);
+    const DeviceError error =
+        mode == kErrorForBox ? ErrorForBox(code, IsScannerLineModel()) : ErrorForDiagnosis(code);
     std::wstring text = LoadResString(error.textId);
     if (error.textId == IDS_ERROR_NO_NETWORK_SCANNER)
         text = Format(text, kNetworkToolName);

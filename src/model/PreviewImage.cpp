@@ -66,7 +66,9 @@ void PrepareDibImage(DIB_IMAGE& image, const RECT& rect, int bits, int channels)
 {
     const RECT document = Config().GetSizeRect();
     const int dpi = Config().GetPreviewResolution();
-    const auto toPixels = [=](int64_t position, int origin) { return Rescale(position - origin, dpi, kUnitsPerInch); };
+    const auto toPixels = [=](int64_t position, int origin) {
+        return Rescale(position - origin, dpi, kUnitsPerInch);
+    };
 
     const ImageLock lock;
     LineCounter(image) = 0;
@@ -96,7 +98,8 @@ int GetPreviewColor(const CConfiguration& config, int x, int y, int area, bool o
     int color = kNoColor;
     for (const CAreaSetting& searched : area < 0 ? config.Areas() : std::span(&config.GetArea(area), 1))
     {
-        const int found = PlacedPixelAt(outputImage ? searched.m_frameImage : searched.m_frameInputImage, x, y);
+        const int found =
+            PlacedPixelAt(outputImage ? searched.m_frameImage : searched.m_frameInputImage, x, y);
         if (found != kNoColor)
             color = found;
     }
@@ -111,10 +114,12 @@ int GetColorAtPoint(const CConfiguration& config, POINT point, int area, bool ou
 {
     const ImageLock lock;
     const POINT pixel = ToPreviewPixel(config, point);
-    return GetPreviewColor(config, pixel.x, pixel.y, area, outputImage, config.m_stat.m_thumbnailView != FALSE);
+    return GetPreviewColor(config, pixel.x, pixel.y, area, outputImage,
+                           config.m_stat.m_thumbnailView != FALSE);
 }
 
-std::vector<int> GetColorGrid(SIZE grid, const CConfiguration& config, POINT point, int area, bool outputImage)
+std::vector<int> GetColorGrid(SIZE grid, const CConfiguration& config, POINT point, int area,
+                              bool outputImage)
 {
     const ImageLock lock;
     const int orientation = config.GetArea(area).m_orientation;
@@ -125,8 +130,8 @@ std::vector<int> GetColorGrid(SIZE grid, const CConfiguration& config, POINT poi
     {
         for (int x = 0; x < source.cx; ++x)
         {
-            const int color = GetPreviewColor(config, centre.x - source.cx / 2 + x, centre.y - source.cy / 2 + y,
-                                              area, outputImage, true);
+            const int color = GetPreviewColor(config, centre.x - source.cx / 2 + x,
+                                              centre.y - source.cy / 2 + y, area, outputImage, true);
             const POINT shown = OrientPixel(orientation, {x, y}, source);
             colors[shown.y * grid.cx + shown.x] = color == kNoColor ? 0 : color;
         }

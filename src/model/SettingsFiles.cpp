@@ -24,7 +24,9 @@ bool KeepsImages(const STAT_BLOCK& stat)
 
 bool ImagesFitFile(const CConfiguration& config)
 {
-    const auto fits = [](const DIB_IMAGE& image) { return !image.HasPixels() || image.m_dataSize <= kMaxStoredImageSize; };
+    const auto fits = [](const DIB_IMAGE& image) {
+        return !image.HasPixels() || image.m_dataSize <= kMaxStoredImageSize;
+    };
     return fits(config.m_previewImage) && std::ranges::all_of(config.Areas(), [&](const CAreaSetting& area) {
                return fits(area.m_thumbImage) && fits(area.m_frameInputImage) && fits(area.m_frameImage);
            });

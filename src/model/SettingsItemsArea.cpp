@@ -13,8 +13,9 @@ bool IsPossibleChannel(const TONE_SETTING& tone, int channel)
 {
     constexpr int kWholeRatio = 1000;
     const auto isLevel = [](int level) { return level <= kMaxToneLevel; };
-    const std::array levels{tone.m_midtone[channel],    tone.m_highlight[channel], tone.m_greyPoint[channel],
-                            tone.m_brightness[channel], tone.m_contrast[channel],  tone.m_colorBalance[channel]};
+    const std::array levels{tone.m_midtone[channel],   tone.m_highlight[channel],
+                            tone.m_greyPoint[channel], tone.m_brightness[channel],
+                            tone.m_contrast[channel],  tone.m_colorBalance[channel]};
     return std::ranges::all_of(levels, isLevel) && tone.m_shadow[channel] < tone.m_highlight[channel] &&
            tone.m_midtoneRatio[channel] <= kWholeRatio && kGammaRule(tone.m_gamma[channel]) &&
            Within{2, kMaxCurvePoints}(tone.m_curvePointCount[channel]) &&
@@ -50,7 +51,8 @@ void SerializeOutput(DAT_STREAM& stream, AREA_RECORD& area, uint32_t base)
     stream.SerializeByte(base + 17, area.m_colorPatternStart, Within{0, kColorPatternCount - 1});
     stream.SerializeByte(base + 18, area.m_colorPattern, Within{0, kColorPatternCount - 1});
     stream.SerializeShort(base + 32, area.m_channels, [](int count) { return count == 1 || count == 3; });
-    stream.SerializeShort(base + 33, area.m_bitsPerChannel, [](int bits) { return bits == 1 || bits == 8 || bits == 16; });
+    stream.SerializeShort(base + 33, area.m_bitsPerChannel,
+                          [](int bits) { return bits == 1 || bits == 8 || bits == 16; });
     SerializeQuad(stream, base + 34, area.m_quad);
 }
 
@@ -60,7 +62,8 @@ void SerializeCorrections(DAT_STREAM& stream, AREA_RECORD& area, uint32_t base)
     stream.SerializeByte(base + 35, area.m_mediaType, Within{MediaType::ColorNegative, MediaType::AutoFilm});
     stream.SerializeByte(base + 36, area.m_switchA);
     stream.SerializeByte(base + 37, area.m_percent, kPercentRule);
-    stream.SerializeByte(base + 38, area.m_documentCategory, Within{DocumentCategory::None, DocumentCategory::Newspaper});
+    stream.SerializeByte(base + 38, area.m_documentCategory,
+                         Within{DocumentCategory::None, DocumentCategory::Newspaper});
     stream.SerializeByte(base + 39, area.m_switchB);
     stream.SerializeByte(base + 40, area.m_switchC);
     stream.SerializeByte(base + 41, area.m_switchD);

@@ -104,7 +104,8 @@ void SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag, std::vector<OUTPU
 {
     SerializeList(stream, tag, list, [=](const OUTPUT_SIZE& size, int position) {
         return IsNamedEntry(size, firstId + position) && kUnitRule(size.m_unit) &&
-               std::min(size.m_width, size.m_height) >= 0 && kCoordinateRule(std::max(size.m_width, size.m_height));
+               std::min(size.m_width, size.m_height) >= 0 &&
+               kCoordinateRule(std::max(size.m_width, size.m_height));
     });
 }
 

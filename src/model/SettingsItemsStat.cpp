@@ -18,7 +18,8 @@ bool IsWindowRect(const RECT& rect)
 
 bool IsOneSource(uint16_t flags)
 {
-    return std::has_single_bit(flags) && (flags & (kSourcePlaten | kSourceFilm | kSourceFeeder | kSourceTwoSided)) != 0;
+    return std::has_single_bit(flags) &&
+           (flags & (kSourcePlaten | kSourceFilm | kSourceFeeder | kSourceTwoSided)) != 0;
 }
 
 bool IsSizeId(int id)
@@ -29,7 +30,8 @@ bool IsSizeId(int id)
            id == IDS_HOLDER_DETECT || CConfiguration::HolderIndex(id).has_value();
 }
 
-void SerializeInts(DAT_STREAM& stream, uint32_t firstTag, std::span<int32_t> fields, Within<int> rule = {INT32_MIN, INT32_MAX})
+void SerializeInts(DAT_STREAM& stream, uint32_t firstTag, std::span<int32_t> fields,
+                   Within<int> rule = {INT32_MIN, INT32_MAX})
 {
     for (int32_t& field : fields)
         stream.SerializeInt(firstTag++, field, rule);
@@ -74,7 +76,8 @@ void SerializeScanRates(DAT_STREAM& stream, STAT_BLOCK& stat)
 void SerializeWindowPreferences(DAT_STREAM& stream, STAT_BLOCK& stat)
 {
     constexpr Within kMargin{FrameMargin::Enlarge, FrameMargin::Shrink};
-    stream.SerializeByte(21, stat.m_afterScanAction, Within{AfterScanAction::Close, AfterScanAction::AskPreferStay});
+    stream.SerializeByte(21, stat.m_afterScanAction,
+                         Within{AfterScanAction::Close, AfterScanAction::AskPreferStay});
     stream.SerializeInt(22, stat.m_scanPageCheck);
     stream.SerializeInt(23, stat.m_largeImageLimits, Within{FALSE, TRUE});
     stream.SerializeInt(24, stat.m_storedOptionA);
@@ -116,8 +119,9 @@ void SerializeWindows(DAT_STREAM& stream, STAT_BLOCK& stat)
     SerializeInts(stream, 772, stat.m_toneDialogOpen);
 
     stream.SerializeInt(1024, stat.m_mainWindowWidth, Within{0, kMaxScreenCoordinate});
-    stream.Serialize(1025, stat.m_mainWindowPlacement,
-                     [](const WINDOWPLACEMENT& placement) { return IsWindowRect(placement.rcNormalPosition); });
+    stream.Serialize(1025, stat.m_mainWindowPlacement, [](const WINDOWPLACEMENT& placement) {
+        return IsWindowRect(placement.rcNormalPosition);
+    });
     stream.Serialize(1026, stat.m_infoWindowRect, IsWindowRect);
     for (int dialog = 0; dialog < kToneDialogCount; ++dialog)
         stream.Serialize(1027 + dialog, stat.m_toneDialogRects[dialog], IsWindowRect);

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 /// Some 20 metres either way: beyond any original, and safe to add and subtract.
-constexpr Within<LONG> kCoordinateRule{-(1 << 24), 1 << 24};
-constexpr Within kLengthRule{0, kHugeNumber};
-constexpr Within kUnitRule{UNIT_INCH, UNIT_PIXEL};
-constexpr Within kGammaRule{100, 10000};
-constexpr Within kPercentRule{kMinPercent, kMaxPercent};
+inline constexpr Within<LONG> kCoordinateRule{-(1 << 24), 1 << 24};
+inline constexpr Within kLengthRule{0, kHugeNumber};
+inline constexpr Within kUnitRule{UNIT_INCH, UNIT_PIXEL};
+inline constexpr Within kGammaRule{100, 10000};
+inline constexpr Within kPercentRule{kMinPercent, kMaxPercent};
 
 inline bool IsRectWithin(const RECT& rect, Within<LONG> rule)
 {
@@ -22,8 +22,9 @@ inline bool IsRectWithin(const RECT& rect, Within<LONG> rule)
 
 inline bool IsPossibleQuad(const QUAD& quad)
 {
-    return std::ranges::all_of(std::array{quad.m_topLeft, quad.m_topRight, quad.m_bottomRight, quad.m_bottomLeft},
-                               [](POINT corner) { return kCoordinateRule(corner.x) && kCoordinateRule(corner.y); });
+    return std::ranges::all_of(
+        std::array{quad.m_topLeft, quad.m_topRight, quad.m_bottomRight, quad.m_bottomLeft},
+        [](POINT corner) { return kCoordinateRule(corner.x) && kCoordinateRule(corner.y); });
 }
 
 bool IsPossibleTone(const TONE_SETTING& tone);
