@@ -90,6 +90,8 @@
 // Preview pane
 
 // Advanced page
+#define IDC_CORRECTIONS_FRAME 1360
+#define IDC_TONE_BUTTONS_GROUP 7992
 
 // Image-correction panel
 
@@ -149,6 +151,11 @@
 #define IDC_INFORMATION_OPTIONS_LINE 2074
 
 // Preferences
+#define IDC_START_WITH_PREVIEW 2810
+#define IDC_START_WITH_SAVED_PREVIEW 2811
+#define IDC_START_WITHOUT_PREVIEW 2812
+#define IDC_AFTER_SCAN_CLOSE 7643
+#define IDC_AFTER_SCAN_STAY 7645
 
 // Device settings and diagnosis
 

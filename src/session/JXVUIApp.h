@@ -12,6 +12,7 @@
 #include "platform/WinApp.h"
 #include "session/HostMessageQueue.h"
 #include "session/SessionState.h"
+#include "ui/UiState.h"
 
 #include <jxvui/Exports.h>
 
@@ -22,7 +23,7 @@
 class CDlgProgress;
 class CDlgScanResult;
 
-class CJXVUIApp : public CWinApp, public AppState
+class CJXVUIApp : public CWinApp, public AppState, public UiState
 {
 public:
     CJXVUIApp();

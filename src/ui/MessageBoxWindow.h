@@ -1,0 +1,32 @@
+// The window of a message box, in its two forms. ShowMessageBox decides what it shows.
+#pragma once
+
+#include "platform/Handles.h"
+#include "platform/Window.h"
+
+#include <optional>
+#include <string>
+
+/// Stand in the place of OK and Cancel, and give MSGBOX_OPEN_SELECTOR and MSGBOX_CLOSE.
+struct CustomButtonTexts
+{
+    std::wstring first;
+    std::wstring second;
+};
+
+struct MESSAGE_BOX_PARAMS
+{
+    CWindow owner;
+    std::wstring text;
+    std::wstring caption;
+    UINT style = MB_OK;
+    LANGID language = 0;
+    std::optional<CustomButtonTexts> customButtons;
+    CLibrary commonControls;
+    decltype(&::TaskDialogIndirect) taskDialogIndirect = nullptr; ///< Null selects the classic box.
+};
+
+MESSAGE_BOX_PARAMS InitMessageBoxParams(CWindow owner, std::wstring text, std::wstring caption, UINT style);
+
+/// Shows the box centred, in the foreground and on top, with the floating windows disabled.
+int RunMessageBox(const MESSAGE_BOX_PARAMS& params);

@@ -1,0 +1,42 @@
+// Small operations on dialogs and their controls. Those that a refresh calls on every tick change nothing
+// when there is nothing to change.
+#pragma once
+
+#include "platform/Window.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+/// Every window below `parent`, at any depth, in Tab order.
+std::vector<CWindow> CollectChildWindows(CWindow parent);
+std::vector<int> CollectChildIds(CWindow parent);
+
+/// Whether `first` is `second`, or comes before it when `tabOrder` is walked in the given direction. With the
+/// new and the old focus, that means the Tab step has wrapped around. Unlisted controls count as the last.
+bool CompareControlOrder(CWindow first, std::span<const int> tabOrder, CWindow second, bool forward);
+
+/// Puts the listed controls last in the Tab order, in the order given.
+void SetTabOrder(CWindow dialog, std::span<const int> controlIds);
+
+int GetEightDialogUnitsWidth(CWindow dialog);
+/// In pixels.
+CSize FromDialogUnits(CWindow dialog, CSize units);
+
+void SwapWindowPositions(CWindow first, CWindow second);
+
+void SwapWindowTexts(CWindow first, CWindow second);
+void SetDlgItemTextIfChanged(CWindow dialog, int controlId, const std::wstring& text);
+void SetDlgItemTextById(CWindow dialog, int controlId, int stringId);
+
+/// A control that is disabled while it has the focus passes the focus on first.
+void EnableControl(CWindow control, bool enable);
+void ShowControl(CWindow control, bool show);
+
+/// Invalidates the dialog's own background but not what its visible controls cover, which would flicker.
+void InvalidateExceptChildren(CWindow dialog, bool alsoChildren);
+
+bool HasBoldFont(CWindow window);
+
+/// The size that DrawText gives `text` in the font of `window`; `width` matters with DT_WORDBREAK.
+CSize MeasureText(CWindow window, const std::wstring& text, UINT format = 0, int width = 0);
