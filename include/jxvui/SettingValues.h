@@ -172,6 +172,21 @@ enum class MediaType : std::uint8_t
     Newspaper = 4,
 };
 
+constexpr bool IsNegative(MediaType film)
+{
+    return film == MediaType::ColorNegative || film == MediaType::MonoNegative;
+}
+
+constexpr bool IsPositive(MediaType film)
+{
+    return film == MediaType::ColorPositive || film == MediaType::MonoPositive;
+}
+
+constexpr bool IsMonochrome(MediaType film)
+{
+    return film == MediaType::MonoNegative || film == MediaType::MonoPositive;
+}
+
 /// The kind of original that the automatic tone is tuned for.
 enum class DocumentCategory : std::uint8_t
 {

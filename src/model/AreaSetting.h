@@ -24,6 +24,8 @@ public:
     /// Copies duplicate the images and count their histograms as new.
     CAreaSetting(const CAreaSetting& other);
     CAreaSetting& operator=(const CAreaSetting& other);
+    CAreaSetting(CAreaSetting&& other) noexcept;
+    CAreaSetting& operator=(CAreaSetting&& other) noexcept;
     ~CAreaSetting() = default;
 
     /// Takes another area's settings, but not its frame, histograms or images. Always marks a change.
@@ -57,6 +59,7 @@ public:
     double GetEffectiveScale() const;
     /// Brings output size and scale in line with the frame: a free size keeps its scale, a fixed one its
     /// size.
+    /// Marks the area if that changes anything.
     void UpdateOutputSize();
     /// The scale at which the frame gives an output this wide; the present one for a frame of no width.
     double ScaleForOutputWidth(int width) const;
@@ -78,5 +81,6 @@ public:
     DIB_IMAGE m_frameInputImage; ///< The frame's content before the tone adjustments.
 
 private:
+    void TakeRecord(const AREA_RECORD& from);
     void TakeLookFrom(const CAreaSetting& from);
 };

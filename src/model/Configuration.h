@@ -386,6 +386,19 @@ public:
     CBitmap m_previewBitmap;
     std::int32_t m_spare = 0;
     std::int32_t m_configVersion = kConfigurationVersion;
+
+private:
+    bool ResumeStoredSession();
+    void ResetArea(CAreaSetting& area, bool film, bool grey, std::optional<SourceGroup> group);
+    void ResetPreviewState();
+    void MakeFirstAreaCurrent();
+    void ReleaseArea(int n);
+    void ReleaseSurplusAreas(int oldCount);
+    bool DetectsOneDocument() const;
+    bool FitAreaToShape(int n, SIZE shape);
+    FrameMargin STAT_BLOCK::*FrameMarginOfSource() const;
+    void ApplyFavoriteArea(const CAreaSetting& favorite);
+
     CConfiguration* m_outer; ///< What Config() gave before; lies in the padding after the shared members.
 };
 
