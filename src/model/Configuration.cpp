@@ -53,7 +53,8 @@ void ResetPreferences(STAT_BLOCK& stat, const DEVICE_INFO& device)
     stat.m_colorMatchMode.fill(ColorMatchMode::Recommended);
 
     stat.m_scanResultWindow = stat.m_scanPageCheck = stat.m_noUiShrinkFrames = FALSE;
-    stat.m_afterScanAction = device.IsScannerLineModel() ? AfterScanAction::AskPreferClose : AfterScanAction::Close;
+    stat.m_afterScanAction =
+        device.IsScannerLineModel() ? AfterScanAction::AskPreferClose : AfterScanAction::Close;
     stat.m_optionByte = 12;
     if (stat.m_hostLargeImageLimits == HostLargeImages::UserChoice)
         stat.m_largeImageLimits = FALSE;

@@ -11,7 +11,8 @@ namespace
 {
 int CountMarked(std::span<const CAreaSetting> areas, BOOL AREA_RECORD::*mark)
 {
-    return static_cast<int>(std::ranges::count_if(areas, [&](const CAreaSetting& area) { return area.*mark; }));
+    return static_cast<int>(
+        std::ranges::count_if(areas, [&](const CAreaSetting& area) { return area.*mark; }));
 }
 
 /// The nearest selected area at or below n, else the first one above it, else -1.
@@ -155,7 +156,8 @@ void CConfiguration::SetAreaSelection(AreaFlags flags, bool toggle)
         int unflagged = 0;
         while (unflagged < count && flags[unflagged])
             ++unflagged;
-        m_areas[unflagged < count ? unflagged : std::min(ResolveArea(kCurrentArea), count - 1)].m_selected = TRUE;
+        m_areas[unflagged < count ? unflagged : std::min(ResolveArea(kCurrentArea), count - 1)].m_selected =
+            TRUE;
     }
     if (!GetArea().m_selected)
         m_stat.m_currentArea = NearestSelected(Areas(), 0);

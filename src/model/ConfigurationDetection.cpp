@@ -235,7 +235,8 @@ bool CConfiguration::RebuildFilmAreas(bool useHolder)
     const int oldCount = AreaCount();
     AreaBuilder builder(*this);
     CAreaSetting& pattern = builder.Pattern();
-    if (pattern.m_mediaType == MediaType::AutoFilm && SourceIdToClass(m_detectedMediaType) == SourceClass::Film)
+    if (pattern.m_mediaType == MediaType::AutoFilm &&
+        SourceIdToClass(m_detectedMediaType) == SourceClass::Film)
         pattern.m_mediaType = SourceIdToFilmType(m_detectedMediaType);
     pattern.m_keepAspect = FALSE;
     m_stat.m_scanKind = ScanKind::Plain;
@@ -296,7 +297,8 @@ void CConfiguration::BuildAreasFromDetection()
 void CConfiguration::DropDetectionForScanKind()
 {
     const ScanKind kind = m_stat.m_scanKind;
-    if (kind != ScanKind::DetectSingle && kind != ScanKind::DetectMulti && kind != ScanKind::DetectMultiBuffered)
+    if (kind != ScanKind::DetectSingle && kind != ScanKind::DetectMulti &&
+        kind != ScanKind::DetectMultiBuffered)
         return;
 
     m_stat.m_previewDone = FALSE;

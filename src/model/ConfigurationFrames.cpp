@@ -67,7 +67,8 @@ CRect FindContent(const CRect& frame, const CRect& document)
     const CRect grown = frame.Inflated(kEdgeSearchMargin, kEdgeSearchMargin);
     const CRect search(std::max(grown.left, document.left), std::max(grown.top, document.top),
                        std::min(grown.right, document.right), std::min(grown.bottom, document.bottom));
-    const DEVICE_FRAME asked = host::ToDeviceFrame(QuadFromRect(search.Offset(-document.left, -document.top)));
+    const DEVICE_FRAME asked =
+        host::ToDeviceFrame(QuadFromRect(search.Offset(-document.left, -document.top)));
     const DEVICE_FRAME found = host::SearchEdges(asked).value_or(DEVICE_FRAME{});
 
     const CRect most = frame.Inflated(-kEdgeInset, -kEdgeInset);
@@ -89,7 +90,8 @@ void CConfiguration::SetAreaQuad(QUAD quad, int n)
 {
     CAreaSetting& area = GetArea(n);
     area.m_changed = TRUE;
-    area.m_quad = m_stat.IsFeeder() ? CentredInFeeder(quad, CRect(GetSizeRect(IDS_SIZE_FEEDER_AREA)).Width()) : quad;
+    area.m_quad =
+        m_stat.IsFeeder() ? CentredInFeeder(quad, CRect(GetSizeRect(IDS_SIZE_FEEDER_AREA)).Width()) : quad;
     area.UpdateOutputSize();
     ForgetFavorites();
 }
@@ -221,7 +223,8 @@ bool CConfiguration::FitAreaToShape(int n, SIZE shape)
 
     CRect room = QuadBoundingRect(quad);
     if (m_stat.m_thumbnailView ? !m_stat.m_previewDone : !area.m_hasFrame)
-        room = {0, 0, std::min<LONG>(shape.cx, document.Width()), std::min<LONG>(shape.cy, document.Height())};
+        room = {0, 0, std::min<LONG>(shape.cx, document.Width()),
+                std::min<LONG>(shape.cy, document.Height())};
     if (room.IsEmpty() || shape.cx <= 0 || shape.cy <= 0)
         return false;
     if (DifferInOrientation(room.Size(), shape))
@@ -293,7 +296,8 @@ QUAD CConfiguration::GetDetectedQuad(int n) const
     if (m_stat.IsPlaten())
     {
         if (m_stat.m_thumbnailView)
-            quad = DetectsOneDocument() || index >= m_detectedQuads.size() ? m_detectedQuad : m_detectedQuads[index];
+            quad = DetectsOneDocument() || index >= m_detectedQuads.size() ? m_detectedQuad
+                                                                           : m_detectedQuads[index];
         if (quad.IsZero())
             quad = GetDocumentQuad();
     }
@@ -310,5 +314,6 @@ QUAD CConfiguration::GetDetectedQuad(int n) const
 
 QUAD CConfiguration::GetAreaBounds(int n) const
 {
-    return m_stat.m_thumbnailView ? QuadSizeAtOrigin(GetDetectedQuad(n), m_stat.IsPlaten()) : GetDocumentQuad();
+    return m_stat.m_thumbnailView ? QuadSizeAtOrigin(GetDetectedQuad(n), m_stat.IsPlaten())
+                                  : GetDocumentQuad();
 }

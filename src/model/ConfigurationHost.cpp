@@ -3,6 +3,7 @@
 
 #include "base/ColorProfiles.h"
 #include "base/Numbers.h"
+#include "base/Paths.h"
 #include "model/Geometry.h"
 #include "platform/Rect.h"
 
@@ -84,7 +85,8 @@ void TakeRequest(CAreaSetting& area, const ENABLE_PARAM& param)
     area.m_switchC = param.m_switchC;
     area.m_switchD = param.m_switchD;
     area.m_gutterShadowLevel = static_cast<CorrectionLevel>(param.m_gutterShadowLevel);
-    area.m_levelB = static_cast<CorrectionLevel>(static_cast<std::uint8_t>(param.m_levelB1 + param.m_levelB2));
+    area.m_levelB =
+        static_cast<CorrectionLevel>(static_cast<std::uint8_t>(param.m_levelB1 + param.m_levelB2));
     area.m_modeE = static_cast<EnhanceMode>(param.m_modeE);
     area.m_tone.m_threshold = param.m_threshold;
     std::ranges::copy(param.m_brightness, area.m_tone.m_brightness.begin());
@@ -92,7 +94,8 @@ void TakeRequest(CAreaSetting& area, const ENABLE_PARAM& param)
 }
 
 /// What every page of a page-by-page run has in common.
-CAreaSetting& ResetPageArea(CConfiguration& config, bool keepColor, PageLoopSource source, EnhanceMode enhance)
+CAreaSetting& ResetPageArea(CConfiguration& config, bool keepColor, PageLoopSource source,
+                            EnhanceMode enhance)
 {
     CAreaSetting& area = config.GetArea();
     const std::uint16_t channels = area.m_channels;

@@ -82,8 +82,10 @@ double CConfiguration::GetOutputLength(bool vertical, int n, std::optional<Lengt
 
     // Through the texts, so that the output is the scale times the frame as the user reads them.
     const QUAD quad = GetAreaQuad(n);
-    const std::wstring frame = FormatLength(shownIn, area.m_resolution, vertical ? QuadHeight(quad) : QuadWidth(quad));
-    return ParseLength(area.m_resolution, shownIn, Format(NumberPattern(shownIn), ParseNumber(frame) * area.m_scale));
+    const std::wstring frame =
+        FormatLength(shownIn, area.m_resolution, vertical ? QuadHeight(quad) : QuadWidth(quad));
+    return ParseLength(area.m_resolution, shownIn,
+                       Format(NumberPattern(shownIn), ParseNumber(frame) * area.m_scale));
 }
 
 SIZE CConfiguration::GetOutputPixels(int n) const

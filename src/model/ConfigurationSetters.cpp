@@ -184,7 +184,8 @@ bool CConfiguration::SetColorMode(int channels, int bits)
 
 bool CConfiguration::SetFilmType(MediaType type)
 {
-    return SetOnAreas(*this, {Scope::Every, Mark::Accumulating, Forget::Nothing}, &AREA_RECORD::m_mediaType, type);
+    return SetOnAreas(*this, {Scope::Every, Mark::Accumulating, Forget::Nothing}, &AREA_RECORD::m_mediaType,
+                      type);
 }
 
 void CConfiguration::SetColorMatchMode(ColorMatchMode mode)

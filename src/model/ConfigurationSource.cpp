@@ -97,8 +97,8 @@ bool CConfiguration::IsPositiveFilm() const
 bool CConfiguration::IsFilmTypeZeroOneOrAuto() const
 {
     const MediaType type = GetArea().m_mediaType;
-    return m_stat.IsFilm() &&
-           (type == MediaType::ColorNegative || type == MediaType::ColorPositive || type == MediaType::AutoFilm);
+    return m_stat.IsFilm() && (type == MediaType::ColorNegative || type == MediaType::ColorPositive ||
+                               type == MediaType::AutoFilm);
 }
 
 bool CConfiguration::IsScannerLineModel() const
@@ -128,13 +128,15 @@ void CConfiguration::SwitchSourceMemo(std::uint16_t oldSourceFlags)
     m_thumbnailViewBySource[from] = m_stat.m_thumbnailView;
     // The platen and film share their view.
     if (from != SourceMemo::Other)
-        m_thumbnailViewBySource[SourceMemo::Platen] = m_thumbnailViewBySource[SourceMemo::Film] = m_stat.m_thumbnailView;
+        m_thumbnailViewBySource[SourceMemo::Platen] = m_thumbnailViewBySource[SourceMemo::Film] =
+            m_stat.m_thumbnailView;
 
     const SourceMemo to = MemoOf(m_stat.m_sourceFlags);
     m_stat.m_documentSizeId = m_sizeIdBySource[to];
     m_stat.m_thumbnailView = m_thumbnailViewBySource[to];
     m_stat.m_applyToAllAreas = FALSE;
-    m_stat.m_scanKind = m_stat.IsPlaten() && m_stat.HasThumbnails() ? ScanKind::MultiDocument : ScanKind::Plain;
+    m_stat.m_scanKind =
+        m_stat.IsPlaten() && m_stat.HasThumbnails() ? ScanKind::MultiDocument : ScanKind::Plain;
 }
 
 void CConfiguration::ApplyGroupDefaults(int sourceId, bool all)

@@ -128,7 +128,8 @@ bool CConfiguration::SetBrightnessContrast(ToneControl control, int channel, int
 {
     if (control == ToneControl::Brightness)
         return SetChannelValue(*this, &TONE_SETTING::m_brightness, channel, value);
-    return control == ToneControl::Contrast && SetChannelValue(*this, &TONE_SETTING::m_contrast, channel, value);
+    return control == ToneControl::Contrast &&
+           SetChannelValue(*this, &TONE_SETTING::m_contrast, channel, value);
 }
 
 bool CConfiguration::SetColorBalance(int index, int value)
@@ -145,7 +146,8 @@ bool CConfiguration::SetToneCurve(int channel, std::span<const POINT> points)
         bool changed = false;
         for (int i = 0; i < count; ++i)
         {
-            const CURVE_POINT point{static_cast<std::uint16_t>(points[i].x), static_cast<std::uint16_t>(points[i].y)};
+            const CURVE_POINT point{static_cast<std::uint16_t>(points[i].x),
+                                    static_cast<std::uint16_t>(points[i].y)};
             if (Store(area.m_tone.m_curvePoints[channel][i], point) && IsOnGraph(points[i]))
                 changed = true;
         }
@@ -186,7 +188,8 @@ bool CConfiguration::SetLevels(LevelKind kind, int channel, int value)
 
 bool CConfiguration::SetThreshold(int threshold)
 {
-    return WalkAreas(*this, kToneRule, [&](CAreaSetting& area) { return Store(area.m_tone.m_threshold, threshold); });
+    return WalkAreas(*this, kToneRule,
+                     [&](CAreaSetting& area) { return Store(area.m_tone.m_threshold, threshold); });
 }
 
 bool CConfiguration::SetCurvePreset(int channel, CurvePreset preset)

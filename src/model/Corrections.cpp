@@ -63,8 +63,8 @@ CorrectionSet OfferedCorrections(const CorrectionContext& context)
     CorrectionSet offered = FilterCorrections(context, context.deviceHasInfrared);
     offered.category = ownColor && !context.blackAndWhite;
     offered.switchA = context.film && context.deviceHasFineFilmScan;
-    offered.switchB =
-        offered.category && !context.film && !IsBasic(context) && context.category >= DocumentCategory::Magazine;
+    offered.switchB = offered.category && !context.film && !IsBasic(context) &&
+                      context.category >= DocumentCategory::Magazine;
     offered.levelA = ownColor && context.color && !context.feeder;
     offered.levelD = offered.category && !context.feeder && context.deviceHasBacklight;
     offered.gutterShadow = context.platen;

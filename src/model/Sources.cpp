@@ -28,7 +28,8 @@ constexpr Source Film(int id, SourceGroup group, MediaType type)
 
 constexpr Source Feeder(int id, std::uint16_t flags)
 {
-    return {id, SourceClass::Feeder, SourceGroup::Feeder, MediaType::Document, flags, DocumentCategory::Document};
+    return {id,    SourceClass::Feeder,       SourceGroup::Feeder, MediaType::Document,
+            flags, DocumentCategory::Document};
 }
 
 constexpr Source kSources[] = {
