@@ -1,0 +1,44 @@
+// The thread of a device operation, as the progress and wait windows own it. It never outlives its owner: the
+// owner abandons it, which wakes it from whatever it waits for, and then waits until it has ended.
+#pragma once
+
+#include "platform/Sync.h"
+#include "platform/WinThread.h"
+
+#include <functional>
+
+class WorkerThread
+{
+public:
+    WorkerThread() = default;
+    ~WorkerThread();
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+    // The owner's thread. While it waits, it answers the messages that the worker sends.
+
+    bool Start(std::function<UINT()> procedure);
+    /// Null before Start; signalled when the thread has ended.
+    HANDLE GetHandle() const { return m_thread.GetHandle(); }
+    bool IsRunning() const { return m_thread.IsRunning(); }
+    UINT GetExitCode() const { return m_thread.GetExitCode(); }
+    bool Join(DWORD milliseconds = INFINITE) const { return m_thread.Join(milliseconds); }
+    /// Abandons a worker that still runs, and returns when it has ended.
+    void Stop();
+
+    // Either thread.
+
+    bool IsAbandoned() const { return m_abandoned.Wait(0); }
+    /// False, at once, when the worker is abandoned.
+    bool Sleep(DWORD milliseconds) const { return !m_abandoned.Wait(milliseconds); }
+    /// Returns early when the worker is abandoned.
+    void WaitFor(HANDLE event, DWORD milliseconds) const;
+
+private:
+    CEvent m_abandoned{CEvent::Kind::ManualReset};
+    CWinThread m_thread;
+};
+
+/// Stops the one worker, whichever window owns it; a modal window then closes at its next tick. For the
+/// user-interface thread, when the host ends the session from inside one of our modal loops.
+void StopRunningWorker();
