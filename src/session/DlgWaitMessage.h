@@ -1,10 +1,36 @@
+// Runs the reading or writing of a device setting on a worker, and asks the user to wait if it takes long.
 #pragma once
+
+#include "session/WorkerThread.h"
+#include "session/notices/NoticeIcon.h"
+#include "ui/AppDialog.h"
+
+#include <atomic>
+
+constexpr UINT_PTR ID_TIMER_WAIT_MESSAGE = 400;
+
 class CDlgWaitMessage : public CAppDialog
 {
 public:
     using WorkerProc = UINT (*)(CDlgWaitMessage* dialog);
-    explicit CDlgWaitMessage(HWND owner);
-    bool m_readMode = false;
-    /// Runs the worker to its end and gives its exit code; shows the window after one second. Sets m_workerDone itself.
+
+    explicit CDlgWaitMessage(CWindow owner);
+
+    /// Runs the worker to its end and gives its exit code. The window appears only after a second.
     UINT Run(WorkerProc worker);
+
+    bool m_readMode = false; ///< Reading, not writing: chooses the text.
+
+protected:
+    bool OnInitDialog() override;
+    void OnPaint() override;
+    void OnTimer(UINT_PTR id) override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnDestroy() override;
+
+private:
+    NoticeIcon m_icon{NoticeIcon::Kind::Information};
+    std::atomic<bool> m_workerDone = false;
+    WorkerThread m_worker;
 };

@@ -39,7 +39,7 @@ public:
     /// The information window is showing a notice of its own.
     virtual bool IsInformationBusy() const { return false; }
 
-    HWND ScanResultWindow() const final;
+    CWindow ScanResultWindow() const final;
 };
 
 /// Connects the seam, also as the WindowSeam. It must outlive the connection; null puts the default back.

@@ -19,12 +19,6 @@ bool IsScanning(Phase phase)
 {
     return phase == Phase::Scanning || phase == Phase::ScanningBatch || phase == Phase::ScanningSizeFrame;
 }
-
-bool IsOrdinary(ScanKind kind)
-{
-    return kind == ScanKind::Plain || kind == ScanKind::AutoCrop || kind == ScanKind::FeederDetect ||
-           kind == ScanKind::FeederDetected;
-}
 } // namespace
 
 std::optional<int> GetBarPosition(std::int64_t done, std::int64_t total)
@@ -35,9 +29,10 @@ std::optional<int> GetBarPosition(std::int64_t done, std::int64_t total)
     return static_cast<int>(std::clamp<std::int64_t>(position - 1, 0, kBarEnd));
 }
 
-Phase ResolveScanPhase(const STAT_BLOCK& stat, bool noUI)
+Phase ResolveScanPhase(const CConfiguration& config, bool noUI)
 {
-    if (stat.m_useSizeFrame && !IsOrdinary(stat.m_scanKind))
+    const STAT_BLOCK& stat = config.m_stat;
+    if (stat.m_useSizeFrame && !config.IsOrdinaryScanKind())
         return Phase::Previewing;
     const bool batch = noUI || stat.IsFeeder() || (stat.IsPlaten() && stat.m_thumbnailView) ||
                        (stat.IsFilm() && stat.IsCompactMode());
@@ -88,7 +83,7 @@ std::wstring FormatPageCount(const CConfiguration& config, int pageCount)
     const STAT_BLOCK& stat = config.m_stat;
     const int current = std::max(pageCount, 1);
     const int count = std::max(config.CountAreasToScan(), current);
-    const bool continuous = config.IsContinuousRun();
+    const bool continuous = config.RepeatsPages();
 
     if (count != kUnlimitedImages && (stat.IsFilm() || (stat.IsPlaten() && !continuous)))
     {
@@ -96,7 +91,7 @@ std::wstring FormatPageCount(const CConfiguration& config, int pageCount)
         return Format(LoadResString(filmFrames ? IDS_PROGRESS_FRAME_OF : IDS_PROGRESS_IMAGE_OF), current,
                       count);
     }
-    return stat.IsFeeder() || continuous ? Format(LoadResString(IDS_PROGRESS_PAGE), current) : L"";
+    return stat.IsFeeder() || continuous ? Format(LoadResString(IDS_PROGRESS_PAGE), current) : std::wstring();
 }
 
 std::wstring FormatRemainingTime(std::optional<double> milliseconds)

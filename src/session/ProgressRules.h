@@ -4,8 +4,6 @@
 #include "session/ProgressPhase.h"
 #include "session/SettingRows.h"
 
-#include <jxvui/Settings.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +16,7 @@ constexpr int kBarEnd = 30000;
 std::optional<int> GetBarPosition(std::int64_t done, std::int64_t total);
 
 /// What Phase::Scan comes to.
-Phase ResolveScanPhase(const STAT_BLOCK& stat, bool noUI);
+Phase ResolveScanPhase(const CConfiguration& config, bool noUI);
 
 int GetPhaseTitleId(Phase phase);
 std::wstring GetPhaseText(Phase phase);

@@ -45,20 +45,37 @@ SettingRows DescribeCorrections(const CorrectionSet& shown, const CorrectionRepo
     };
 }
 
-std::vector<UINT> CollectSettingTextIds(const CConfiguration& config)
+std::vector<int> CollectSettingTextIds(const CConfiguration& config)
 {
-    std::vector<UINT> ids{
-        IDS_SOURCE_PLATEN,    IDS_SOURCE_PHOTO,          IDS_SOURCE_MAGAZINE,
-        IDS_SOURCE_NEWSPAPER, IDS_SOURCE_DOCUMENT_COLOR, IDS_SOURCE_DOCUMENT_GREY,
-        IDS_MODE_BLACK_AND_WHITE, IDS_MODE_GREY, IDS_MODE_GREY_16, IDS_MODE_COLOR, IDS_MODE_COLOR_48,
-        IDS_VALUE_AUTOMATIC, IDS_VALUE_OFF, IDS_VALUE_ON,
-        IDS_LEVEL_NONE, IDS_LEVEL_LOW, IDS_LEVEL_MEDIUM, IDS_LEVEL_HIGH,
-        IDS_CATEGORY_AUTO, IDS_CATEGORY_PHOTO, IDS_CATEGORY_MAGAZINE, IDS_CATEGORY_DOCUMENT,
+    std::vector<int> ids{
+        IDS_SOURCE_PLATEN,
+        IDS_SOURCE_PHOTO,
+        IDS_SOURCE_MAGAZINE,
+        IDS_SOURCE_NEWSPAPER,
+        IDS_SOURCE_DOCUMENT_COLOR,
+        IDS_SOURCE_DOCUMENT_GREY,
+        IDS_MODE_BLACK_AND_WHITE,
+        IDS_MODE_GREY,
+        IDS_MODE_GREY_16,
+        IDS_MODE_COLOR,
+        IDS_MODE_COLOR_48,
+        IDS_VALUE_AUTOMATIC,
+        IDS_VALUE_OFF,
+        IDS_VALUE_ON,
+        IDS_LEVEL_NONE,
+        IDS_LEVEL_LOW,
+        IDS_LEVEL_MEDIUM,
+        IDS_LEVEL_HIGH,
+        IDS_CATEGORY_AUTO,
+        IDS_CATEGORY_PHOTO,
+        IDS_CATEGORY_MAGAZINE,
+        IDS_CATEGORY_DOCUMENT,
         IDS_CATEGORY_NEWSPAPER,
     };
     if (config.m_deviceInfo.HasFilmUnit())
-        ids.insert(ids.end(), {IDS_SOURCE_NEGATIVE, IDS_SOURCE_POSITIVE, IDS_SOURCE_COLOR_NEGATIVE,
-                               IDS_SOURCE_COLOR_POSITIVE, IDS_SOURCE_MONO_NEGATIVE, IDS_SOURCE_MONO_POSITIVE});
+        ids.insert(ids.end(),
+                   {IDS_SOURCE_NEGATIVE, IDS_SOURCE_POSITIVE, IDS_SOURCE_COLOR_NEGATIVE,
+                    IDS_SOURCE_COLOR_POSITIVE, IDS_SOURCE_MONO_NEGATIVE, IDS_SOURCE_MONO_POSITIVE});
     if (config.m_deviceInfo.HasFeeder())
         ids.insert(ids.end(), {IDS_SOURCE_FEEDER, IDS_SOURCE_FEEDER_ONE_SIDED, IDS_SOURCE_FEEDER_TWO_SIDED,
                                IDS_SOURCE_ONE_SIDED_COLOR, IDS_SOURCE_ONE_SIDED_GREY,

@@ -28,7 +28,7 @@ SettingRows DescribeScanMode(const CConfiguration& config, int area);
 SettingRows DescribeCorrections(const CorrectionSet& shown, const CorrectionReport& values);
 
 /// Every text that those rows can show as a value on this device, for the width of their column.
-std::vector<UINT> CollectSettingTextIds(const CConfiguration& config);
+std::vector<int> CollectSettingTextIds(const CConfiguration& config);
 
 void AppendHiddenIds(std::span<const SettingRow> rows, std::vector<int>& hiddenIds);
 

@@ -15,8 +15,8 @@ struct SCAN_PARAM;
 /// The expected durations of an image's passes.
 struct ImageCost
 {
-    double scan = 0;  ///< The pass in visible light, with its processing.
-    double dust = 0;  ///< The infrared pass.
+    double scan = 0; ///< The pass in visible light, with its processing.
+    double dust = 0; ///< The infrared pass.
     bool hasDustPass = false;
     /// As `scan`, but with the fraction of the load factor; it counts once the infrared pass was measured.
     double exactScan = 0;

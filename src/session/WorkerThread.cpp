@@ -3,13 +3,10 @@
 #include "base/Host.h"
 
 #include <array>
-#include <utility>
 
 namespace
 {
 constexpr DWORD kNudgeInterval = 50;
-
-WorkerThread* g_latestWorker = nullptr;
 
 BOOL CALLBACK CloseIfShown(HWND window, LPARAM)
 {
@@ -18,21 +15,6 @@ BOOL CALLBACK CloseIfShown(HWND window, LPARAM)
     return TRUE;
 }
 } // namespace
-
-WorkerThread::~WorkerThread()
-{
-    Stop();
-    if (g_latestWorker == this)
-        g_latestWorker = nullptr;
-}
-
-bool WorkerThread::Start(std::function<UINT()> procedure)
-{
-    if (!m_thread.Start(std::move(procedure)))
-        return false;
-    g_latestWorker = this;
-    return true;
-}
 
 void WorkerThread::Stop()
 {
@@ -53,10 +35,4 @@ void WorkerThread::WaitFor(HANDLE event, DWORD milliseconds) const
 {
     const std::array<HANDLE, 2> events{event, m_abandoned};
     ::WaitForMultipleObjects(events.size(), events.data(), FALSE, milliseconds);
-}
-
-void StopRunningWorker()
-{
-    if (g_latestWorker)
-        g_latestWorker->Stop();
 }

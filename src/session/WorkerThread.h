@@ -6,18 +6,19 @@
 #include "platform/WinThread.h"
 
 #include <functional>
+#include <utility>
 
 class WorkerThread
 {
 public:
     WorkerThread() = default;
-    ~WorkerThread();
+    ~WorkerThread() { Stop(); }
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
     // The owner's thread. While it waits, it answers the messages that the worker sends.
 
-    bool Start(std::function<UINT()> procedure);
+    bool Start(std::function<UINT()> procedure) { return m_thread.Start(std::move(procedure)); }
     /// Null before Start; signalled when the thread has ended.
     HANDLE GetHandle() const { return m_thread.GetHandle(); }
     bool IsRunning() const { return m_thread.IsRunning(); }
@@ -38,7 +39,3 @@ private:
     CEvent m_abandoned{CEvent::Kind::ManualReset};
     CWinThread m_thread;
 };
-
-/// Stops the one worker, whichever window owns it; a modal window then closes at its next tick. For the
-/// user-interface thread, when the host ends the session from inside one of our modal loops.
-void StopRunningWorker();

@@ -135,6 +135,14 @@ int CDlgLayout::FitTextHeight(int controlId)
     return std::max<int>(0, text.cy - (rect.bottom - rect.top));
 }
 
+void CDlgLayout::FitTextAbove(int controlId, std::initializer_list<int> controlsBelow)
+{
+    const int growth = FitTextHeight(controlId);
+    for (const int id : controlsBelow)
+        OffsetVertically(id, growth);
+    OffsetVertically(kDialog, growth);
+}
+
 void CDlgLayout::OffsetVertically(int controlId, int dy)
 {
     Adjust(controlId, {0, controlId > kDialog ? dy : 0, 0, dy});

@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 #include "ui/LayoutItems.h"
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
 
     /// Resizes a label to its wrapped text and gives the height that it gained, never less than 0.
     int FitTextHeight(int controlId);
+    /// FitTextHeight; the controls below the label move down, and the dialog grows, by what it gained.
+    void FitTextAbove(int controlId, std::initializer_list<int> controlsBelow);
     /// Moves a control; kDialog grows instead.
     void OffsetVertically(int controlId, int dy);
     void OffsetHorizontally(int controlId, int dx);

@@ -99,6 +99,21 @@ void EnableControl(CWindow control, bool enable)
     ::EnableWindow(control, enable);
 }
 
+void ShowFromAnyThread(CWindow window, bool show)
+{
+    if (::GetWindowThreadProcessId(window, nullptr) == ::GetCurrentThreadId())
+        ShowControl(window, show);
+    else if (window)
+        ::ShowWindowAsync(window, show ? SW_SHOW : SW_HIDE);
+}
+
+void PressButtonsWithEnter(MSG& msg)
+{
+    const bool key = msg.message == WM_KEYDOWN || msg.message == WM_KEYUP;
+    if (key && msg.wParam == VK_RETURN && CWindow(msg.hwnd).IsOfClass(WC_BUTTONW))
+        msg.wParam = VK_SPACE;
+}
+
 void ShowControl(CWindow control, bool show)
 {
     if (((control.GetStyle() & WS_VISIBLE) != 0) != show)

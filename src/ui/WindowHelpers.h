@@ -32,6 +32,11 @@ void SetDlgItemTextById(CWindow dialog, int controlId, int stringId);
 /// A control that is disabled while it has the focus passes the focus on first.
 void EnableControl(CWindow control, bool enable);
 void ShowControl(CWindow control, bool show);
+/// Does not wait for another thread's window, whose thread may not be taking messages.
+void ShowFromAnyThread(CWindow window, bool show);
+
+/// Turns Enter on a button into Space, so that it presses that button, be it owner-drawn or a check box.
+void PressButtonsWithEnter(MSG& msg);
 
 /// Invalidates the dialog's own background but not what its visible controls cover, which would flicker.
 void InvalidateExceptChildren(CWindow dialog, bool alsoChildren);
