@@ -1,0 +1,14 @@
+// Ends a test that hangs, crashes or leaves a message box unanswered, and says where it stood.
+#pragma once
+
+#include <windows.h>
+
+namespace test
+{
+/// Call once, on the thread that runs the tests.
+void StartWatchdog();
+
+/// Gives the running test that long from now, in place of the usual time.
+void SetTimeLimit(DWORD seconds);
+void RestartTimeLimit();
+} // namespace test
