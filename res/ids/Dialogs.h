@@ -15,6 +15,8 @@
 #define IDD_WAIT_MESSAGE 1914
 
 // Frame, panel and tool bar
+#define IDD_MAIN_PAGE 1910
+#define IDD_MAIN_TOOL 2474
 
 // Preview pane
 

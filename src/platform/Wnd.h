@@ -76,6 +76,7 @@ protected:
 
     static constexpr int kAnyControl = -2;
 
+    const MSG& GetCurrentMessage() const { return m_current; }
     /// The default processing of the message being handled.
     LRESULT Default();
     /// Every message passes here first.

@@ -140,6 +140,12 @@ void InvalidateExceptChildren(CWindow dialog, bool alsoChildren)
     ::InvalidateRgn(dialog, background, TRUE);
 }
 
+void ClearDefaultButton(CWindow button)
+{
+    if (button.IsOfClass(WC_BUTTONW) && (button.GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        button.SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+}
+
 bool HasBoldFont(CWindow window)
 {
     LOGFONTW font{};

@@ -41,6 +41,9 @@ void PressButtonsWithEnter(MSG& msg);
 /// Invalidates the dialog's own background but not what its visible controls cover, which would flicker.
 void InvalidateExceptChildren(CWindow dialog, bool alsoChildren);
 
+/// Takes the heavy border off a push button that was the default one. Any other window is left alone.
+void ClearDefaultButton(CWindow button);
+
 bool HasBoldFont(CWindow window);
 
 /// The size that DrawText gives `text` in the font of `window`; `width` matters with DT_WORDBREAK.

@@ -1,0 +1,309 @@
+#include "mainwnd/MainFrame.h"
+
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "dialogs/Launchers.h"
+#include "ids/Images.h"
+#include "mainwnd/FramePlacement.h"
+#include "mainwnd/MainWindow.h"
+#include "platform/Module.h"
+#include "session/JXVUIApp.h"
+#include "ui/MessageBox.h"
+#include "ui/UiState.h"
+#include "ui/WindowHelpers.h"
+
+namespace
+{
+constexpr wchar_t kFrameClass[] = L"__Vexel_Lumidrop_Main__";
+constexpr int kMaxToolTipWidth = 800;
+/// The system keeps the low bits of a system command for itself.
+constexpr WPARAM kSystemCommandMask = 0xFFF0;
+
+CMainFrame* g_frame = nullptr;
+
+WINDOWPLACEMENT& StoredPlacement()
+{
+    return Config().m_stat.m_mainWindowPlacement;
+}
+
+WINDOWPLACEMENT GetPlacement(CWindow window)
+{
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    ::GetWindowPlacement(window, &placement);
+    return placement;
+}
+
+bool IsSideBorder(int hitTest)
+{
+    return hitTest >= HTLEFT && hitTest <= HTBOTTOMRIGHT && hitTest != HTTOP && hitTest != HTBOTTOM;
+}
+} // namespace
+
+CMainFrame& MainFrame()
+{
+    return *g_frame;
+}
+
+CMainPage& MainPage()
+{
+    return g_frame->m_page;
+}
+
+CMainTool& MainTool()
+{
+    return g_frame->m_tool;
+}
+
+CMainView2& MainView()
+{
+    return g_frame->m_view;
+}
+
+CMainFrame::CMainFrame() : m_minSize(kMinFrameSize), m_outer(std::exchange(g_frame, this))
+{
+    BindMessage(WM_MOUSEACTIVATE, &CMainFrame::OnMouseActivate);
+    BindMessage(WM_DISPLAYCHANGE, &CMainFrame::OnDisplayChange);
+    BindMessage(WM_GETMINMAXINFO, &CMainFrame::OnGetMinMaxInfo);
+    BindMessage(WM_SYSCOMMAND, &CMainFrame::OnSysCommand);
+}
+
+CMainFrame::~CMainFrame()
+{
+    DestroyWindow();
+
+    // A frame whose session has ended may be deleted before or after its successor.
+    CMainFrame** link = &g_frame;
+    while (*link != this)
+        link = &(*link)->m_outer;
+    *link = m_outer;
+}
+
+bool CMainFrame::Create(CWindow owner)
+{
+    constexpr DWORD kStyle = WS_POPUP | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    return LoadFrame(IDI_APP, kStyle, owner);
+}
+
+bool CMainFrame::PreCreateWindow(CREATESTRUCTW& create)
+{
+    create.style &= ~WS_MINIMIZEBOX;
+    create.lpszClass = kFrameClass;
+    if (App().m_rtl)
+        create.dwExStyle |= WS_EX_LAYOUTRTL;
+
+    WNDCLASSEXW frameClass = GetDefaultWindowClass();
+    frameClass.lpszClassName = kFrameClass;
+    frameClass.hIcon = ::LoadIconW(GetModuleInstance(), MAKEINTRESOURCEW(IDI_APP));
+    return RegisterWindowClass(frameClass);
+}
+
+int CMainFrame::OnCreate()
+{
+    if (CFrameWnd::OnCreate() == -1 || !m_base.Create(*this))
+        return -1;
+    m_base.ShowWindow(SW_HIDE);
+    SetWindowText(GetProductTitle());
+    if (!App().m_noUI)
+        AddAboutCommand();
+
+    // Before the panes, which register their controls with it.
+    CToolTipCtrl& toolTip = Ui().m_toolTip;
+    toolTip.Create(this, TTS_ALWAYSTIP);
+    toolTip.SetWindowPos(HWND_TOPMOST, {}, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    toolTip.SetMaxTipWidth(kMaxToolTipWidth);
+
+    if (!CreatePanes())
+        return -1;
+    m_page.CreateToneDialogs();
+    return 0;
+}
+
+void CMainFrame::AddAboutCommand() const
+{
+    HMENU menu = ::GetSystemMenu(m_hWnd, FALSE);
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(menu, MF_STRING, ID_ABOUT,
+                  Format(LoadResString(IDS_MENU_ABOUT), GetProductTitle()).c_str());
+}
+
+bool CMainFrame::CreatePanes()
+{
+    const auto create = [this](CDialog& pane) {
+        const bool created = pane.Create(this);
+        pane.ShowWindow(SW_SHOW);
+        return created;
+    };
+    return (App().m_noUI || create(m_tool)) && create(m_view) && create(m_page);
+}
+
+void CMainFrame::OnDestroy()
+{
+    // A frame that was never shown has no place worth keeping.
+    if (m_placed)
+        StoredPlacement() = GetPlacement(this);
+    CFrameWnd::OnDestroy();
+}
+
+void CMainFrame::OnClose()
+{
+    if (App().m_noUI && ShowMessageByNumber(MessageNumber::AskQuitWithoutScan, GetMessageOwner()) != IDOK)
+        return;
+    // The window stays until the data-source module ends the session.
+    theApp.RequestClose();
+}
+
+void CMainFrame::OnSize(UINT type, CSize client)
+{
+    if (type == SIZE_MINIMIZED)
+        return;
+    const int panelLeft = client.cx - m_page.GetWindowRect().Width();
+    const int toolHeight = m_tool.GetClientRect().Height();
+    m_page.SetWindowPos(HWND_TOP, {panelLeft, 0, client.cx, client.cy}, SWP_NOACTIVATE);
+    m_tool.SetWindowPos(HWND_BOTTOM, {0, 0, panelLeft, toolHeight}, SWP_NOACTIVATE);
+    m_view.SetWindowPos(HWND_BOTTOM, {0, toolHeight, panelLeft, client.cy}, SWP_NOACTIVATE);
+}
+
+void CMainFrame::RememberFocus()
+{
+    if (HWND focus = ::GetFocus(); ::IsChild(m_hWnd, focus))
+        m_pLastFocus = focus;
+}
+
+void CMainFrame::OnActivate(UINT state)
+{
+    if (state == WA_INACTIVE)
+        RememberFocus();
+    else if (m_pLastFocus.IsWindowVisible() && m_pLastFocus.IsWindowEnabled())
+        m_pLastFocus.SetFocus();
+    else
+        m_page.FocusVisiblePage();
+}
+
+LRESULT CMainFrame::OnMouseActivate(WPARAM, LPARAM)
+{
+    // A click in another pane takes the focus without the button's own dialog learning of it.
+    ClearDefaultButton(::GetFocus());
+    m_view.Invalidate();
+    return Default();
+}
+
+void CMainFrame::OnPaint()
+{
+    if (StoredPlacement().showCmd == SW_SHOWMAXIMIZED && !::IsZoomed(m_hWnd) && !::IsIconic(m_hWnd))
+        ShowWindow(SW_SHOWMAXIMIZED);
+    CFrameWnd::OnPaint();
+}
+
+bool CMainFrame::OnSetCursor(CWindow under, int hitTest)
+{
+    if (IsWindowVisible() && Config().m_stat.IsCompactMode() && IsSideBorder(hitTest))
+        return true;
+    return CFrameWnd::OnSetCursor(under, hitTest);
+}
+
+LRESULT CMainFrame::OnSysCommand(WPARAM wParam, LPARAM)
+{
+    const WPARAM command = wParam & kSystemCommandMask;
+    StoredPlacement().showCmd = command == SC_MAXIMIZE ? SW_SHOWMAXIMIZED : SW_SHOW;
+    if (command == ID_ABOUT)
+    {
+        ShowModalDialog(this, nullptr, ModalDialog::About);
+        return 0;
+    }
+    if (command == SC_MINIMIZE)
+        RememberFocus();
+
+    const LRESULT result = Default();
+    if (command == SC_MAXIMIZE || command == SC_RESTORE)
+        m_page.Invalidate(false);
+    return result;
+}
+
+LRESULT CMainFrame::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
+{
+    auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+    const CClientDC screen(nullptr);
+    limits.ptMinTrackSize = {m_minSize.cx * ::GetDeviceCaps(screen, LOGPIXELSX) / USER_DEFAULT_SCREEN_DPI,
+                             m_minSize.cy * ::GetDeviceCaps(screen, LOGPIXELSY) / USER_DEFAULT_SCREEN_DPI};
+    if (Config().m_stat.IsCompactMode() && m_page)
+        limits.ptMinTrackSize.x = limits.ptMaxTrackSize.x = GetCollapsedFrameWidth();
+    return 0;
+}
+
+LRESULT CMainFrame::OnDisplayChange(WPARAM, LPARAM)
+{
+    const CRect workArea = GetWorkArea();
+    m_minSize = MinimumFrameSize(workArea);
+
+    CRect frame = GetWindowRect();
+    if (m_minSize.cy == workArea.Height())
+        frame.bottom = std::min(frame.bottom, frame.top + m_minSize.cy);
+    std::int32_t& expandedWidth = Config().m_stat.m_mainWindowWidth;
+    expandedWidth = std::min(expandedWidth, workArea.Width());
+    MoveWindow(frame);
+    return Default();
+}
+
+bool CMainFrame::ComputeInitialPlacement()
+{
+    const CRect workArea = GetWorkArea();
+    m_minSize = MinimumFrameSize(workArea);
+
+    WINDOWPLACEMENT& placement = StoredPlacement();
+    if (PlacementFits(placement, workArea))
+    {
+        // Whatever else is stored would leave the user without a window.
+        if (placement.showCmd != SW_SHOWMAXIMIZED && placement.showCmd != SW_SHOWNORMAL)
+            placement.showCmd = SW_SHOW;
+        placement.length = sizeof placement;
+        return false;
+    }
+
+    const CSize fullScreen(::GetSystemMetrics(SM_CXFULLSCREEN), ::GetSystemMetrics(SM_CYFULLSCREEN));
+    const CRect frame = DefaultFrameRect(workArea, fullScreen);
+    placement = {sizeof placement, 0, SW_RESTORE, {-1, -1}, {-1, -1}, frame};
+    Config().m_stat.m_mainWindowWidth = frame.Width();
+    return true;
+}
+
+void CMainFrame::ApplyStoredPlacement()
+{
+    const WINDOWPLACEMENT placement = StoredPlacement();
+    ::SetWindowPlacement(m_hWnd, &placement);
+    m_placed = true;
+}
+
+int CMainFrame::GetCollapsedFrameWidth() const
+{
+    return m_page.GetClientRect().Width() + 2 * ::GetSystemMetrics(SM_CXFRAME);
+}
+
+void CMainFrame::CollapsePreviewPane(bool collapse)
+{
+    const auto isHidden = [](CWindow pane) { return pane && !(pane.GetStyle() & WS_VISIBLE); };
+    if (collapse == (isHidden(m_tool) && isHidden(m_view)))
+        return;
+
+    if (collapse && ::IsZoomed(m_hWnd))
+    {
+        // First, or painting the restored frame would maximise it again.
+        StoredPlacement().showCmd = SW_RESTORE;
+        ShowWindow(SW_RESTORE);
+    }
+    const CRect before = GetWindowRect();
+
+    ModifyStyle(WS_MAXIMIZEBOX, collapse ? 0 : WS_MAXIMIZEBOX);
+    ShowControl(m_tool, !collapse);
+    ShowControl(m_view, !collapse);
+    m_view.ShowPictures(!collapse);
+
+    std::int32_t& otherWidth = Config().m_stat.m_mainWindowWidth;
+    const int expandedWidth = std::clamp<int>(otherWidth, 0, GetWorkArea().Width());
+    const int width = collapse ? GetCollapsedFrameWidth() : expandedWidth;
+    Invalidate();
+    MoveWindow(WithFrameWidth(before, width, IsMirrored()));
+    UpdateWindow();
+    if (width != before.Width())
+        otherWidth = before.Width();
+}

@@ -1,0 +1,61 @@
+// The scanning window: a frame around the tool bar, the preview pane below it and the settings panel at the
+// side. It docks the three, remembers its place, and shrinks to the panel alone in page-by-page mode.
+#pragma once
+
+#include "mainwnd/MainPage.h"
+#include "mainwnd/MainTool.h"
+#include "mainwnd/preview/MainView2.h"
+#include "platform/FrameWnd.h"
+
+/// The view that a frame comes with. The panes cover its place, so it stays hidden.
+class CMainBase : public CView
+{
+};
+
+class CMainFrame : public CFrameWnd
+{
+public:
+    /// Becomes the object that MainFrame() gives.
+    CMainFrame();
+    ~CMainFrame() override;
+
+    /// Creates the frame, hidden, with all its panes.
+    bool Create(CWindow owner);
+
+    /// Makes sure that the stored placement fits the screen. True when it was replaced by the default.
+    bool ComputeInitialPlacement();
+    /// Shows the frame at the stored placement.
+    void ApplyStoredPlacement();
+    void CollapsePreviewPane(bool collapse);
+
+    CMainTool m_tool;
+    CMainView2 m_view;
+    CMainPage m_page;
+
+protected:
+    bool PreCreateWindow(CREATESTRUCTW& create) override;
+    int OnCreate() override;
+    void OnDestroy() override;
+    void OnClose() override;
+    void OnSize(UINT type, CSize client) override;
+    void OnActivate(UINT state) override;
+    void OnPaint() override;
+    bool OnSetCursor(CWindow under, int hitTest) override;
+
+private:
+    LRESULT OnMouseActivate(WPARAM, LPARAM);
+    LRESULT OnDisplayChange(WPARAM, LPARAM);
+    LRESULT OnGetMinMaxInfo(WPARAM, LPARAM limits);
+    LRESULT OnSysCommand(WPARAM command, LPARAM);
+
+    void AddAboutCommand() const;
+    bool CreatePanes();
+    void RememberFocus();
+    int GetCollapsedFrameWidth() const;
+
+    CMainBase m_base;
+    CWindow m_pLastFocus; ///< Gets the focus back when the frame is activated again.
+    CSize m_minSize;      ///< In pixels at 96 dpi.
+    bool m_placed = false;
+    CMainFrame* m_outer; ///< What MainFrame() gave before.
+};

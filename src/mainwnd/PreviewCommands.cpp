@@ -1,0 +1,258 @@
+#include "mainwnd/PreviewCommands.h"
+
+#include "dialogs/Launchers.h"
+#include "mainwnd/MainFrame.h"
+#include "mainwnd/MainWindow.h"
+#include "mainwnd/ModeSwitching.h"
+#include "model/PreviewImage.h"
+#include "platform/Scope.h"
+#include "session/DlgProgress.h"
+#include "session/JXVUIApp.h"
+#include "session/MainWindowSeam.h"
+#include "session/workers/PreviewWorkers.h"
+#include "session/workers/Worker.h"
+#include "ui/MessageBox.h"
+
+namespace
+{
+bool g_reprocessing = false;
+
+/// Does nothing once the host has ended the session from inside an earlier step's message loop.
+void RunUnderProgress(CDlgProgress::WorkerProc worker)
+{
+    if (!MainFrame())
+        return;
+    const RefreshPause pause;
+    CDlgProgress progress(MainFrame());
+    progress.m_pfnWorker = worker;
+    progress.DoModal();
+}
+
+void FetchChangedImages()
+{
+    CConfiguration& config = Config();
+    STAT_BLOCK& stat = config.m_stat;
+    const RefreshPause pause;
+    const CWaitCursor wait;
+    const bool pictureForEachArea = stat.IsFilm() || (stat.IsPlaten() && stat.m_thumbnailView);
+    if (pictureForEachArea && config.CountChangedAreas() > 1)
+    {
+        stat.m_operationState = OperationState::FetchingWithProgress;
+        RunUnderProgress(ThumbnailThreadProc);
+    }
+    else
+    {
+        stat.m_operationState = OperationState::FetchingImages;
+        EndWorker(nullptr, !RunThumbnailScan(nullptr));
+    }
+}
+
+void RepaintPictures()
+{
+    const STAT_BLOCK& stat = Config().m_stat;
+    CMainView2& view = MainView();
+    if (!stat.m_thumbnailView)
+    {
+        view.GetPicture().Invalidate();
+        view.GetPicture().UpdateWindow();
+    }
+    else if (stat.m_singleThumbnail)
+    {
+        view.RefreshPicture(kCurrentArea);
+    }
+    else
+    {
+        for (int area = 0; area < Config().AreaCount(); ++area)
+            view.RefreshPicture(area);
+    }
+}
+
+bool ConfirmNewPreview()
+{
+    const CConfiguration& config = Config();
+    const CAreaSetting& area = config.GetArea();
+    if (config.m_stat.IsPlaten() && area.m_gutterShadowLevel != CorrectionLevel::None &&
+        area.m_mediaType != MediaType::Photo)
+        ExplainGutterShadow();
+
+    const bool replacesFilmFrames = config.m_stat.HasThumbnails() && !config.m_detectedFilmQuads.empty();
+    return !replacesFilmFrames || Ask(Question::ReplaceThumbnails);
+}
+
+/// Without the full window the frame stays hidden until there is something to choose from.
+void ShowFrameOrGiveUp()
+{
+    if (Config().m_detectedFilmQuads.empty())
+    {
+        theApp.RequestClose();
+        return;
+    }
+    MainFrame().ApplyStoredPlacement();
+    MainPage().SetUiMode();
+}
+
+void RebuildAreasForNewPreview()
+{
+    const STAT_BLOCK& stat = Config().m_stat;
+    if (stat.IsPlaten() && !stat.m_thumbnailView)
+        ResetAreasAfterPreview(stat.m_applyToAllAreas);
+    else if (stat.IsPlaten() || stat.IsFilm())
+        SwitchThumbnailView(stat.m_thumbnailView);
+}
+
+/// Puts a frame back as it was, which is no change of settings: the favourites stay selected.
+void RestoreFrame(const QUAD& frame)
+{
+    STAT_BLOCK& stat = Config().m_stat;
+    const ScopedValue favorite(stat.m_selectedFavoriteId, stat.m_selectedFavoriteId);
+    const ScopedValue toneFavorite(stat.m_selectedToneFavoriteId, stat.m_selectedToneFavoriteId);
+    Config().SetAreaQuad(frame);
+}
+
+void ScanZoomedPreview()
+{
+    CConfiguration& config = Config();
+    STAT_BLOCK& stat = config.m_stat;
+    CAreaSetting& area = config.GetArea();
+    const ScopedValue imageError(stat.m_imageError, stat.m_imageError);
+    const ScopedValue linesDone(config.m_previewImage.m_linesDone, config.m_previewImage.m_linesDone);
+    const ScopedValue threshold(area.m_tone.m_threshold, area.m_tone.m_threshold);
+
+    ComputeZoomRect(config);
+    const QUAD frame = config.GetAreaQuad();
+    stat.m_previewDone = FALSE;
+    config.ReleaseAreaImages(config.ResolveArea(kCurrentArea));
+    MainView().ShowPictures();
+
+    if (stat.m_zoomed)
+        RunUnderProgress(PreviewThreadProc);
+    else
+        EndWorker(nullptr, !RunPreviewScan(nullptr, PreviewKind::Plain));
+
+    RestoreFrame(frame);
+    if (stat.m_zoomed)
+        area.m_hasFrame = TRUE;
+}
+} // namespace
+
+void ReprocessPreview()
+{
+    if (g_reprocessing)
+        return;
+    const ScopedValue reprocessing(g_reprocessing, true);
+
+    STAT_BLOCK& stat = Config().m_stat;
+    MainView().EnsureThumbnails();
+    if (stat.m_previewDone)
+    {
+        FetchChangedImages();
+    }
+    else
+    {
+        for (CAreaSetting& area : Config().Areas())
+            area.m_changed = FALSE;
+    }
+    stat.m_operationState = OperationState::Idle;
+    stat.m_refreshThumbImages = FALSE;
+    RepaintPictures();
+}
+
+void RunPreviewCommand()
+{
+    STAT_BLOCK& stat = Config().m_stat;
+    if (!ConfirmNewPreview())
+        return;
+    if (stat.m_zoomed)
+        ToggleZoom(false);
+
+    stat.m_operationState = OperationState::Previewing;
+    Config().ClearPreview(true);
+    MainPage().ResetToneChannels();
+    MainView().ShowPictures();
+    RunUnderProgress(PreviewDetectThreadProc);
+
+    if (MainFrame())
+    {
+        if (App().m_noUI)
+            ShowFrameOrGiveUp();
+        RebuildAreasForNewPreview();
+    }
+    stat.m_operationState = OperationState::Idle;
+    MainView().ShowPictures();
+}
+
+void ResetAreasAfterPreview(bool applyToAllAreas)
+{
+    CConfiguration& config = Config();
+    config.m_stat.m_applyToAllAreas = applyToAllAreas;
+    ReleaseImagesOfAllAreas();
+    config.m_stat.m_singleThumbnail = FALSE;
+    config.m_stat.m_toolMode = ToolMode::Crop;
+    config.RebuildAreas(false, true);
+    config.SetOutputSize(kOwnSize);
+    config.ForgetFavorites();
+    ReprocessPreview();
+}
+
+void ToggleZoom(bool reprocess)
+{
+    ScanZoomedPreview();
+    if (reprocess)
+        ReprocessPreview();
+}
+
+bool IsZoomedIn()
+{
+    const STAT_BLOCK& stat = Config().m_stat;
+    return stat.m_thumbnailView ? stat.m_singleThumbnail : stat.m_zoomed;
+}
+
+void ToggleZoomedView()
+{
+    STAT_BLOCK& stat = Config().m_stat;
+    if (!stat.m_thumbnailView)
+    {
+        ToggleZoom(true);
+        return;
+    }
+    stat.m_singleThumbnail = !stat.m_singleThumbnail;
+    MainView().ApplySingleThumbnailZoom();
+}
+
+void ReleaseImagesOfAllAreas()
+{
+    // One by one, since kAllAreas would take the preview image too.
+    for (int area = 0; area < Config().AreaCount(); ++area)
+        Config().ReleaseAreaImages(area);
+}
+
+void DiscardShownPreview()
+{
+    Config().DiscardPreview();
+    MainView().ShowPictures();
+    MainPage().ResetToneChannels();
+}
+
+void ClearPreviewAndFilmTones()
+{
+    DiscardShownPreview();
+    if (Config().m_stat.IsFilm())
+        MainPage().CloseToneDialogs();
+}
+
+bool ConfirmPreviewLoss()
+{
+    return !Config().m_stat.m_previewDone ||
+           ShowMessageByNumber(MessageNumber::AskClearPreview, GetMessageOwner()) == IDOK;
+}
+
+bool Ask(Question question)
+{
+    const RefreshPause pause;
+    return ShowAskDialog(question, MainFrame()) == IDOK;
+}
+
+void ExplainGutterShadow()
+{
+    ShowModalDialog(MainFrame(), nullptr, ModalDialog::GutterShadow);
+}
