@@ -1,0 +1,371 @@
+#include "HandMadeFiles.h"
+#include "base/AppState.h"
+#include "base/Paths.h"
+#include "model/AreaLength.h"
+#include "model/DatStream.h"
+#include "model/Geometry.h"
+#include "model/PreviewImage.h"
+#include "support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+namespace
+{
+constexpr const wchar_t* kMain = L"JXVUI.DAT";
+constexpr const wchar_t* kNoWindow = L"JXVUI2.DAT";
+constexpr const wchar_t* kUser = L"USER.DAT";
+
+std::wstring PathOf(const wchar_t* name)
+{
+    return test::TempFolder() + name;
+}
+
+void Put(const wchar_t* name, const std::string& bytes)
+{
+    std::ofstream(PathOf(name).c_str(), std::ios::binary) << bytes;
+}
+
+std::string Get(const wchar_t* name)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(PathOf(name).c_str(), std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+/// Says where a file differs, instead of printing it.
+testing::AssertionResult Holds(const wchar_t* name, const std::string& expected)
+{
+    const std::string actual = Get(name);
+    if (actual == expected)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "differs at byte " << std::ranges::mismatch(actual, expected).in1 - actual.begin();
+}
+
+FileItem& Find(FileItems& items, uint32_t tag)
+{
+    return *std::ranges::find(items, tag, &FileItem::tag);
+}
+
+bool IsInForce(const FileItem& item)
+{
+    return !item.field || std::memcmp(item.field, item.bytes.data(), item.bytes.size()) == 0;
+}
+
+class SettingsFiles : public testing::Test
+{
+protected:
+    SettingsFiles()
+    {
+        Restart();
+        Put(kUser, Encode(UserFile()));
+        Put(kMain, Encode(MainFile(Config())));
+    }
+
+    /// As if the library were loaded anew.
+    void Restart()
+    {
+        m_config.reset();
+        m_config = std::make_unique<CConfiguration>();
+        CopyText(Config().m_stat.m_settingsFolder, test::TempFolder());
+        Config().m_deviceInfo.m_baseResolution = 75;
+        Config().m_deviceInfo.m_filmPreviewResolution = 150;
+        Config().m_deviceInfo.m_sourceRects.fill({0, 0, 163200, 224640});
+        Config().InitializeSettings(false);
+    }
+
+    static bool Load() { return Config().SerializeSettingsFiles(false, true); }
+    static bool Save() { return Config().SerializeSettingsFiles(true, true); }
+
+    /// Works the model as a session would. The test build traps on what is undefined.
+    static void Exercise()
+    {
+        CConfiguration& config = Config();
+        ASSERT_TRUE(config.m_stat.m_areaCount >= 1 && config.m_stat.m_areaCount <= kMaxAreas);
+        ASSERT_LT(config.m_stat.m_currentArea, config.m_stat.m_areaCount);
+        ASSERT_GT(config.GetPreviewResolution(), 0);
+        for (int n = 0; n < config.AreaCount(); ++n)
+        {
+            EXPECT_TRUE(std::isfinite(config.GetAreaDataSize(n)));
+            EXPECT_FALSE(FormatLength(config.GetArea(n).m_unit, false, n, 19200).empty());
+            GetColorGrid({21, 21}, config, {2000, 2000}, n);
+            config.FitAreaToOutputSize(n);
+        }
+        config.CountScan();
+        config.CheckOutputLimits();
+        config.SetRate(300, 1000);
+        config.SetLevels(LevelKind::Midtone, kMasterChannel, 90);
+        config.SetAreaInputSize(false, 9600, 9600);
+        config.SwapAspect();
+        config.RotateAreas(OrientationStep::RotateLeft);
+        config.ApplyFavorite(kFirstFavoriteId);
+        config.ApplyToneFavorite(kFirstFavoriteId);
+        ComputeZoomRect(config);
+        config.RebuildAreas(true, true);
+        config.DeleteSelectedAreas();
+    }
+
+    AppState m_app;
+    std::unique_ptr<CConfiguration> m_config;
+};
+
+TEST_F(SettingsFiles, HandMadeFilesAreReadIntoTheirFieldsAndWrittenBackAlike)
+{
+    ASSERT_TRUE(Load());
+    const CConfiguration& config = Config();
+    for (const FileItem& item : MainFile(config))
+        EXPECT_TRUE(IsInForce(item)) << item.tag;
+    EXPECT_EQ(config.m_areas[1].m_thumbImage.Row(0)[0], 1);
+    EXPECT_EQ(config.m_areas[1].m_frameInputImage.Row(1)[0], 2);
+    EXPECT_EQ(config.m_areas[1].m_frameImage.m_top, 6);
+    EXPECT_EQ(config.m_previewImage.m_linesDone, 4);
+    EXPECT_EQ(config.m_detectedFilmQuads.at(0).m_topLeft.x, 39);
+    EXPECT_STREQ(config.m_pixelOutputSizes.at(0).m_name, L"Icon");
+    EXPECT_EQ(config.m_toneFavorites[ToneFavoriteList::Other].at(0).m_tone.m_threshold, 32);
+    for (int list = 0; list < 4; ++list)
+        EXPECT_EQ(config.m_settingFavorites[list].at(0).m_name, std::to_wstring(list + 1) + L"lides");
+
+    Put(kMain, "");
+    Put(kUser, "");
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(Holds(kMain, Encode(MainFile(config))));
+    EXPECT_TRUE(Holds(kUser, Encode(UserFile())));
+    EXPECT_EQ(ListFiles(test::TempFolder(), L"*").size(), 2U);
+}
+
+TEST_F(SettingsFiles, ASessionWithoutTheWindowReadsTheStartAndWritesOnlyItsOwnFile)
+{
+    CConfiguration& config = Config();
+    EXPECT_FALSE(config.SerializeSettingsFiles(false, false));
+    EXPECT_TRUE(config.m_paperOutputSizes.empty());
+
+    Put(kNoWindow, Encode(NoWindowFile(config)));
+    ASSERT_TRUE(config.SerializeSettings2(false));
+    for (const FileItem& item : NoWindowFile(config))
+        EXPECT_TRUE(IsInForce(item)) << item.tag;
+    Put(kNoWindow, "");
+    ASSERT_TRUE(config.SerializeSettingsFiles(true, false));
+    EXPECT_TRUE(Holds(kNoWindow, Encode(NoWindowFile(config))));
+
+    ASSERT_TRUE(config.SerializeSettingsFiles(false, false));
+    EXPECT_EQ(config.m_stat.m_scanRateExtra, 144);
+    EXPECT_EQ(config.m_stat.m_uiMode, UiMode::Basic);
+}
+
+TEST_F(SettingsFiles, TheDefaultsOfEverySourceComeBack)
+{
+    for (const uint16_t source : {kSourcePlaten, kSourceFilm, kSourceFeederOneSided, kSourceFeederTwoSided})
+    {
+        Restart();
+        Config().m_stat.m_sourceFlags = source;
+        Config().SetOutputSize(IDS_SIZE_A5);
+        Config().ClearPreview();
+        ASSERT_TRUE(Save());
+        Restart();
+        EXPECT_TRUE(Load()) << source;
+    }
+    Restart();
+    Config().m_settingFavorites[FavoriteList::Platen].emplace_back().m_id = kFirstFavoriteId;
+    EXPECT_TRUE(Save() && Load());
+}
+
+TEST_F(SettingsFiles, AFileCutAtAnyItemKeepsTheItemsBeforeIt)
+{
+    Put(kUser, Encode({{0, BytesOf(3)}, {1}, {2}, {16}, {32}, {256}, {512}, {768}, {1024}}));
+    for (size_t count = 1; count < MainFile(Config()).size(); ++count)
+    {
+        Restart();
+        FileItems items = MainFile(Config());
+        items.resize(count + 1);
+        const std::string whole = Encode(items);
+        // In turn before the next item, inside its header and just short of its end.
+        const std::array<size_t, 3> lost{items.back().bytes.size() + 8, items.back().bytes.size() + 3, 1};
+        Put(kMain, whole.substr(0, whole.size() - lost[count % lost.size()]));
+        SCOPED_TRACE(items.back().tag);
+        items.pop_back();
+        EXPECT_FALSE(Load());
+        for (const FileItem& item : items)
+        {
+            const bool zoomFlag = item.field == &Config().m_stat.m_zoomed; // Counts only with its rectangle.
+            ASSERT_TRUE(zoomFlag || IsInForce(item)) << item.tag;
+        }
+        Exercise();
+    }
+}
+
+TEST_F(SettingsFiles, AnImpossibleValueFailsItsItemAndIsNotTaken)
+{
+    const struct
+    {
+        uint32_t tag;
+        size_t offset;
+        std::string bytes;
+    } cases[] = {
+        {0, 0, BytesOf(2)}, {6, 0, std::string(520, 'x')}, {12, 0, std::string(2, '\0')}, {256, 0, BytesOf(3)},
+        {257, 0, BytesOf(7)}, {259, 0, std::string(2, '\0')}, {519, 0, BytesOf(0)}, {1026, 0, BytesOf(INT_MAX)},
+        {1280, 0, BytesOf(31)}, {1280, 0, BytesOf(-1)}, {1281, 0, BytesOf(2)}, {1282, 8, BytesOf(0)},
+        {4096 + 1, 0, BytesOf(3)}, {4096 + 13, 0, BytesOf(0)}, {4096 + 14, 0, BytesOf(0.0)},
+        {4096 + 14, 0, BytesOf(std::nan(""))}, {4096 + 15, 0, "\x08"}, {4096 + 18, 0, "\x13"},
+        {4096 + 34, 4, BytesOf(INT_MIN)}, {4096 + 47, 76, "\x11"}, {4096 + 47, 74, std::string(1, '\0')},
+        {65536, 0, BytesOf(26214401)}, {65536 + 4, 0, BytesOf(5)}, {65536 + 7, 8, BytesOf(4000)},
+        {1537, 32, BytesOf(INT_MAX)}, {1792, 0, "\x08"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tag);
+        Restart();
+        FileItems items = MainFile(Config());
+        FileItem& damaged = Find(items, c.tag);
+        damaged.bytes.replace(c.offset, c.bytes.size(), c.bytes);
+        Put(kMain, Encode(items));
+        EXPECT_FALSE(Load());
+        EXPECT_FALSE(damaged.field && IsInForce(damaged));
+        EXPECT_TRUE(c.tag == 0 || IsInForce(Find(items, 1)));
+        EXPECT_EQ(Config().m_previewImage.HasPixels(), c.tag == 1537 || c.tag == 1792);
+    }
+}
+
+TEST_F(SettingsFiles, AnImpossibleEntryIsLeftOutOfItsList)
+{
+    const std::pair<size_t, std::string> damages[] = {
+        {0, BytesOf(1005)}, {4 + 0x208, std::string(520, 'x')}, {4 + 0x10D0, BytesOf(9)},
+        {4712 + 52, BytesOf(0)}, {4712 + 120 + 74, "\x11"}, {13648, std::string(128, 'x')}};
+    for (const auto& [offset, bytes] : damages)
+    {
+        Restart();
+        FileItems items = UserFile();
+        Find(items, 512).bytes.replace(offset, bytes.size(), bytes);
+        Put(kUser, Encode(items));
+        EXPECT_FALSE(Load()) << offset;
+        EXPECT_EQ(Config().m_settingFavorites[FavoriteList::Platen].size(), 1U);
+        EXPECT_TRUE(Config().m_settingFavorites[FavoriteList::NegativeFilm].empty()) << offset;
+    }
+    FileItems items = UserFile();
+    Find(items, 1024).count = UINT_MAX;
+    Put(kUser, Encode(items));
+    EXPECT_FALSE(Load());
+}
+
+TEST_F(SettingsFiles, TheModelIsUsableAfterRandomDamage)
+{
+    const int extremes[] = {0, -1, 1, 2, 30, 255, 65536, 1 << 24, INT_MAX, INT_MIN};
+    std::mt19937 random(20140301);
+    int accepted = 0;
+    for (int round = 0; round < 400; ++round)
+    {
+        SCOPED_TRACE(round);
+        Restart();
+        FileItems main = MainFile(Config());
+        FileItems user = UserFile();
+        Find(main, 515).bytes = BytesOf(round % 2);
+        Find(main, 517).bytes = BytesOf(round / 2 % 2);
+        for (int hit = 0; hit < 3; ++hit)
+        {
+            FileItems& items = random() % 4 == 0 ? user : main;
+            std::string& bytes = items[random() % items.size()].bytes;
+            const size_t at = random() % bytes.size() & ~size_t{3};
+            const size_t length = std::min<size_t>(4, bytes.size() - at);
+            bytes.replace(at, length, BytesOf(extremes[random() % std::size(extremes)]), 0, length);
+        }
+        Put(kMain, Encode(main));
+        Put(kUser, Encode(user));
+        accepted += Load();
+        Exercise();
+    }
+    EXPECT_TRUE(accepted > 20 && accepted < 380) << "the run must meet both outcomes: " << accepted;
+}
+
+TEST_F(SettingsFiles, NoAreasBecomeOneOverTheWholeDocument)
+{
+    FileItems items = MainFile(Config());
+    Find(items, 1280).bytes = BytesOf(0);
+    Find(items, 1281).bytes = BytesOf(0);
+    items.erase(std::ranges::find(items, 1282U, &FileItem::tag) + 1, std::ranges::find(items, 65536U, &FileItem::tag));
+    Put(kMain, Encode(items));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Config().m_stat.m_areaCount, 1);
+    EXPECT_EQ(Config().GetArea().m_quad, Config().GetDocumentQuad());
+}
+
+TEST_F(SettingsFiles, APreviewThatIsNotKeptOrTooLargeIsLeftOutButNotTheSettings)
+{
+    for (const bool tooLarge : {false, true})
+    {
+        Put(kMain, Encode(MainFile(Config())));
+        ASSERT_TRUE(Load());
+        if (tooLarge)
+            ASSERT_TRUE(Config().m_areas[1].m_frameImage.Allocate(3000, 3000));
+        else
+            Config().m_stat.m_previewPageRadio = PreviewAtStart::Automatic;
+        ASSERT_TRUE(Save());
+        EXPECT_TRUE(Config().m_stat.m_previewDone);
+
+        Restart();
+        ASSERT_TRUE(Load());
+        EXPECT_FALSE(Config().m_stat.m_previewDone || Config().m_stat.m_zoomed || Config().m_previewImage.HasPixels());
+        EXPECT_EQ(Config().m_areas[1].m_resolution, 600);
+    }
+}
+
+TEST_F(SettingsFiles, LargeAndFreedImagesComeBackAsTheyWere)
+{
+    ASSERT_TRUE(Load());
+    FreeDibImage(Config().m_areas[0].m_frameImage);
+    ASSERT_TRUE(Config().m_previewImage.Allocate(637, 877));
+    for (int y = 0; y < 877; ++y)
+        std::ranges::fill(Config().m_previewImage.Row(y), static_cast<uint8_t>(y));
+    const DIB_IMAGE saved = Config().m_previewImage;
+    ASSERT_TRUE(Save());
+
+    Restart();
+    ASSERT_TRUE(Load());
+    EXPECT_FALSE(Config().m_areas[0].m_frameImage.HasPixels());
+    EXPECT_EQ(std::memcmp(Config().m_previewImage.m_bits, saved.m_bits, saved.m_dataSize), 0);
+}
+
+TEST_F(SettingsFiles, NeitherPointersNorPaddingReachTheFile)
+{
+    ASSERT_TRUE(Load());
+    FAVORITE_SETTING& favorite = Config().m_settingFavorites[FavoriteList::Platen].at(0);
+    ASSERT_TRUE(favorite.m_area.m_frameImage.Allocate(1, 1));
+    reinterpret_cast<char*>(&favorite.m_stat)[0x412] = 'x';
+    ASSERT_TRUE(Save());
+    const std::string stored = Get(kUser).substr(12 + 2 * (8 + 144) + 2 * (8 + 516) + 8);
+    EXPECT_EQ(stored[4 + 0x412], 0);
+    EXPECT_EQ(stored.substr(4712 + 8680 + 80, 4), BytesOf(0));
+}
+
+int g_writesLeft = 0;
+
+BOOL WINAPI WriteUntilFull(HANDLE file, LPCVOID bytes, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    return WriteFile(file, bytes, g_writesLeft-- == 0 ? size / 2 : size, written, overlapped);
+}
+
+TEST_F(SettingsFiles, AFailedWriteLeavesTheOldFileWhole)
+{
+    const std::string old = Get(kMain);
+    for (int failing = 0; failing < 3; ++failing)
+    {
+        g_writesLeft = failing;
+        std::vector<std::byte> pixels(100000);
+        DAT_STREAM stream(PathOf(kMain), true, WriteUntilFull);
+        stream.Item(1, pixels);
+        stream.SerializeInt(2, failing);
+        EXPECT_FALSE(stream.Close()) << failing;
+    }
+    {
+        const CHandle inUse(CreateFileW(PathOf(kMain).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        EXPECT_FALSE(Save());
+    }
+    EXPECT_TRUE(Holds(kMain, old));
+    EXPECT_EQ(ListFiles(test::TempFolder(), L"*").size(), 2U);
+}
+} // namespace
