@@ -79,6 +79,8 @@ void SerializeToneSetting(DAT_STREAM& stream, uint32_t tag, TONE_SETTING& tone)
 {
     ClearPadding(tone);
     stream.Serialize(tag, tone, IsPossibleTone);
+    if (stream.IsLoading() && stream.IsGood())
+        NeutraliseUnsetTone(tone);
 }
 
 void SerializeHistograms(DAT_STREAM& stream, uint32_t tag, AREA_RECORD& area)
@@ -134,8 +136,14 @@ void LoadDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base)
 
 bool IsPossibleTone(const TONE_SETTING& tone)
 {
-    return std::ranges::all_of(std::array{kMasterChannel, kRedChannel, kGreenChannel, kBlueChannel},
+    return tone == TONE_SETTING{} || std::ranges::all_of(std::array{kMasterChannel, kRedChannel, kGreenChannel, kBlueChannel},
                                [&](int channel) { return IsPossibleChannel(tone, channel); });
+}
+
+void NeutraliseUnsetTone(TONE_SETTING& tone)
+{
+    if (tone == TONE_SETTING{})
+        tone = NeutralTone();
 }
 
 void SerializeQuad(DAT_STREAM& stream, uint32_t tag, QUAD& quad)

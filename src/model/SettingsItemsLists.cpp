@@ -46,6 +46,7 @@ FAVORITE_SETTING FromStored(const StoredFavorite& stored)
     favorite.m_id = stored.m_id;
     favorite.m_stat = stored.m_stat;
     static_cast<AREA_RECORD&>(favorite.m_area) = stored.m_area;
+    NeutraliseUnsetTone(favorite.m_area.m_tone);
     std::ranges::copy(stored.m_name, favorite.m_name);
     return favorite;
 }
@@ -114,6 +115,11 @@ void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAV
     SerializeList(stream, tag, list, [](const FAVORITE_TONE& favorite, int position) {
         return IsNamedEntry(favorite, kFirstFavoriteId + position) && IsPossibleTone(favorite.m_tone);
     });
+    if (stream.IsLoading())
+    {
+        for (FAVORITE_TONE& favorite : list)
+            NeutraliseUnsetTone(favorite.m_tone);
+    }
 }
 
 void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list)

@@ -27,7 +27,9 @@ inline bool IsPossibleQuad(const QUAD& quad)
         [](POINT corner) { return kCoordinateRule(corner.x) && kCoordinateRule(corner.y); });
 }
 
+/// An area that was never set up has an all-zero tone block. That is possible, and is read as a neutral one.
 bool IsPossibleTone(const TONE_SETTING& tone);
+void NeutraliseUnsetTone(TONE_SETTING& tone);
 
 /// Keeps whatever lay in memory between a record's members out of the files.
 template <class Record>
