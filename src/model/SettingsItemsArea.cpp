@@ -136,8 +136,15 @@ void LoadDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base)
 
 bool IsPossibleTone(const TONE_SETTING& tone)
 {
-    return tone == TONE_SETTING{} || std::ranges::all_of(std::array{kMasterChannel, kRedChannel, kGreenChannel, kBlueChannel},
+    return tone == TONE_SETTING{} ||
+           std::ranges::all_of(std::array{kMasterChannel, kRedChannel, kGreenChannel, kBlueChannel},
                                [&](int channel) { return IsPossibleChannel(tone, channel); });
+}
+
+void ClearPadding(TONE_SETTING& tone)
+{
+    ClearBetween(tone.m_threshold, tone.m_shadow);
+    ClearBetween(tone.m_curvePoints, tone.m_curvePreset);
 }
 
 void NeutraliseUnsetTone(TONE_SETTING& tone)

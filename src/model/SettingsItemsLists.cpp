@@ -29,6 +29,23 @@ struct StoredFavorite
 static_assert(offsetof(StoredFavorite, m_area) == 4712 && offsetof(StoredFavorite, m_name) == 13648);
 static_assert(sizeof(StoredFavorite) == 13776);
 
+void ClearPadding(StoredFavorite& favorite)
+{
+    STAT_BLOCK& stat = favorite.m_stat;
+    ClearBetween(stat.m_silentOn, stat.m_noUiShrinkFrames);
+    ClearBetween(stat.m_hostFeedPolling, stat.m_monitorGamma);
+    ClearBetween(stat.m_colorOption, stat.m_profilePaths);
+    ClearBetween(stat.m_profilePaths, stat.m_previewDone);
+    ClearBetween(stat.m_optionByte, stat.m_scanPageCheck);
+    ClearBetween(stat.m_toolMode, stat.m_selectedFavoriteId);
+    ClearBetween(stat.m_percentGlobalValue, stat.m_correctionPanelCollapsed);
+    ClearBetween(stat.m_continuousRun2, stat.m_hostMaxHeight);
+    ClearBetween(stat.m_askTemplateAfterScan, stat.m_areaCount);
+    ClearBetween(stat.m_showProgressNoUi, stat.m_modalLoop);
+    ClearBetween(favorite.m_area.m_modeE, favorite.m_area.m_tone);
+    ::ClearPadding(favorite.m_area.m_tone);
+}
+
 StoredFavorite ToStored(const FAVORITE_SETTING& favorite)
 {
     const CAreaSetting& area = favorite.m_area;
@@ -37,6 +54,7 @@ StoredFavorite ToStored(const FAVORITE_SETTING& favorite)
     for (size_t i = 0; i < images.size(); ++i)
         std::memcpy(stored.m_images[i].description.data(), images[i], stored.m_images[i].description.size());
     std::ranges::copy(favorite.m_name, stored.m_name);
+    ClearPadding(stored);
     return stored;
 }
 
@@ -88,7 +106,6 @@ void SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, R
     for (size_t position = 0; position < count && stream.IsGood(); ++position)
     {
         Entry entry = stream.IsLoading() ? Entry{} : list[position];
-        ClearPadding(entry);
         stream.Bytes(std::as_writable_bytes(std::span(&entry, 1)));
         if (stream.IsLoading() && stream.Require(rule(entry, static_cast<int>(position))))
             list.push_back(entry);
@@ -112,6 +129,8 @@ void SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag, std::vector<OUTPU
 
 void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list)
 {
+    for (FAVORITE_TONE& favorite : list)
+        ClearPadding(favorite.m_tone);
     SerializeList(stream, tag, list, [](const FAVORITE_TONE& favorite, int position) {
         return IsNamedEntry(favorite, kFirstFavoriteId + position) && IsPossibleTone(favorite.m_tone);
     });

@@ -31,11 +31,13 @@ inline bool IsPossibleQuad(const QUAD& quad)
 bool IsPossibleTone(const TONE_SETTING& tone);
 void NeutraliseUnsetTone(TONE_SETTING& tone);
 
-/// Keeps whatever lay in memory between a record's members out of the files.
-template <class Record>
-void ClearPadding([[maybe_unused]] Record& record)
+/// Zeroes the padding between two neighbouring members, to keep whatever lay in memory out of the files.
+/// GCC 12's own builtin for this clears parts of the members of our large records too.
+template <class Before, class After>
+void ClearBetween(Before& before, After& after)
 {
-#if __has_builtin(__builtin_clear_padding)
-    __builtin_clear_padding(&record);
-#endif
+    auto* const start = reinterpret_cast<std::byte*>(&before + 1);
+    std::fill(start, reinterpret_cast<std::byte*>(&after), std::byte{});
 }
+
+void ClearPadding(TONE_SETTING& tone);

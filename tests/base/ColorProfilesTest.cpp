@@ -40,10 +40,10 @@ std::vector<std::wstring> OursAmong(const std::vector<COLOR_PROFILE_INFO>& profi
 TEST(ColorProfiles, AreSortedIntoTwoListsAndUnusableOnesSkipped)
 {
     const std::pair<const wchar_t*, std::string> files[] = {
-        {L"test-1.icc", MakeProfile("scnr", "ABC")}, {L"test-2.ICM", MakeProfile("scnr", "AB")},
+        {L"test-1.icc", MakeProfile("scnr", "ABC")},       {L"test-2.ICM", MakeProfile("scnr", "AB")},
         {L"test-3.icm", MakeProfile("prtr", "A printer")}, {L"test-4.icm", MakeProfile("mntr", "Z monitor")},
-        {L"test-5.icm", MakeProfile("spac", "Space")}, {L"test-6.icm", MakeProfile("scnr", "")},
-        {L"test-7.txt", MakeProfile("scnr", "Misnamed")}, {L"test-8.icc", "not a profile"}};
+        {L"test-5.icm", MakeProfile("spac", "Space")},     {L"test-6.icm", MakeProfile("scnr", "")},
+        {L"test-7.txt", MakeProfile("scnr", "Misnamed")},  {L"test-8.icc", "not a profile"}};
     const std::wstring folder = EnumColorProfiles().folder;
     ASSERT_TRUE(FolderExists(folder));
     for (const auto& [name, bytes] : files)

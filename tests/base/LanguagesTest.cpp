@@ -11,7 +11,8 @@ namespace
 {
 void Install(const wchar_t* built, const wchar_t* name)
 {
-    ASSERT_TRUE(CopyFileW(JoinPath(GetModuleFolder(), built).c_str(), (test::TempFolder() + name).c_str(), FALSE));
+    ASSERT_TRUE(
+        CopyFileW(JoinPath(GetModuleFolder(), built).c_str(), (test::TempFolder() + name).c_str(), FALSE));
 }
 
 LanguageLibrary LoadWithStored(const wchar_t* language)
@@ -22,9 +23,13 @@ LanguageLibrary LoadWithStored(const wchar_t* language)
 
 TEST(Languages, RegionsShareTheirLanguageExceptInChinese)
 {
-    const std::tuple<LANGID, std::wstring_view, LANGID, int> cases[] = {
-        {0x0416, L"PTB", 2070, 8165}, {0x0C04, L"CHT", 1028, 8143}, {0x1004, L"CHS", 2052, 8142},
-        {0x0809, L"ENU", 1033, 8149}, {0x080A, L"ESP", 3082, 8151}, {0x7C04, L"", 0, 0}, {0, L"", 0, 0}};
+    const std::tuple<LANGID, std::wstring_view, LANGID, int> cases[] = {{0x0416, L"PTB", 2070, 8165},
+                                                                        {0x0C04, L"CHT", 1028, 8143},
+                                                                        {0x1004, L"CHS", 2052, 8142},
+                                                                        {0x0809, L"ENU", 1033, 8149},
+                                                                        {0x080A, L"ESP", 3082, 8151},
+                                                                        {0x7C04, L"", 0, 0},
+                                                                        {0, L"", 0, 0}};
     for (const auto& [asked, code, normalised, menuId] : cases)
     {
         const LanguageCode found = GetLanguageCode(asked).value_or(LanguageCode{});
@@ -70,13 +75,16 @@ TEST(Languages, TheNewerIdentificationLibraryComesFirstEvenWithoutItsFunction)
 TEST(Registry, DriverValuesGoUnderTheProductAndFailuresAreReported)
 {
     const auto nameProduct = [](const std::wstring& name) {
-        test::SetRegistryText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vexel\\Lumidrop\\Devices\\Desk", L"ProductName", name);
+        test::SetRegistryText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vexel\\Lumidrop\\Devices\\Desk", L"ProductName",
+                              name);
     };
     nameProduct(L"P1");
-    EXPECT_EQ(GetDriverRegistryKey(L"Desk", DriverKey::Installer), L"SOFTWARE\\Vexel\\qrtvx\\ScannerDriverInstaller\\P1");
+    EXPECT_EQ(GetDriverRegistryKey(L"Desk", DriverKey::Installer),
+              L"SOFTWARE\\Vexel\\qrtvx\\ScannerDriverInstaller\\P1");
     EXPECT_TRUE(WriteDriverRegistryString(L"Desk", L"0123456789abcdefXYZ", L"UserLID"));
-    EXPECT_EQ(test::GetRegistryText(HKEY_CURRENT_USER, L"SOFTWARE\\Vexel\\qrtvx\\ScannerDriver\\P1", L"UserLID"),
-              L"0123456789abcdef");
+    EXPECT_EQ(
+        test::GetRegistryText(HKEY_CURRENT_USER, L"SOFTWARE\\Vexel\\qrtvx\\ScannerDriver\\P1", L"UserLID"),
+        L"0123456789abcdef");
 
     nameProduct(std::wstring(400, L'x')); // Too long for a key.
     EXPECT_FALSE(WriteDriverRegistryString(L"Desk", L"0409", L"UserLID"));

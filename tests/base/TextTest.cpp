@@ -56,8 +56,9 @@ TEST_F(Text, AMissingTextIsEmpty)
 
 TEST_F(Text, SizesAndRatiosRoundAtTheirThresholds)
 {
-    const std::pair<double, const wchar_t*> sizes[] = {{0, L"0.01 KB"},           {1023, L"1.00 KB"},
-        {1048575, L"1023.99 KB"}, {1 << 20, L"1.00 MB"}, {1 << 30, L"1.00 GB"},   {(1 << 30) + 1, L"1.01 GB"}};
+    const std::pair<double, const wchar_t*> sizes[] = {{0, L"0.01 KB"},          {1023, L"1.00 KB"},
+                                                       {1048575, L"1023.99 KB"}, {1 << 20, L"1.00 MB"},
+                                                       {1 << 30, L"1.00 GB"},    {(1 << 30) + 1, L"1.01 GB"}};
     for (const auto& [bytes, text] : sizes)
         EXPECT_EQ(FormatByteSize(bytes), text);
     EXPECT_EQ(FormatRatioAsPercent(0.12945), L"12%");
@@ -95,11 +96,20 @@ TEST(Length, IsTypedRoundedUpAndNeverWrapsAround)
         double step;
         int length;
     } cases[] = {
-        {0, UNIT_MM, L"4.064", 1, 3073}, {0, UNIT_MM, L"4.0", 1, 3024}, {0, UNIT_MM, L"25.4", 1, 19200},
-        {0, UNIT_INCH, L"0.04", 1, 768}, {0, UNIT_INCH, L"1", 7, 19201}, {0, UNIT_PIXEL, L"3", 1, 192},
-        {700, UNIT_PIXEL, L"1", 1, 28}, {0, UNIT_PIXEL, L"1", 0.125, 128}, {0, UNIT_PIXEL, L"2", 0.125, 128},
-        {0, 3, L"1", 1, 0}, {0, UNIT_MM, L"wide", 1, 0}, {0, UNIT_MM, L"nan", 1, 0},
-        {0, UNIT_INCH, L"1e99", 1, kHugeNumber}, {0, UNIT_MM, L"-1e99", 1, -kHugeNumber},
+        {0, UNIT_MM, L"4.064", 1, 3073},
+        {0, UNIT_MM, L"4.0", 1, 3024},
+        {0, UNIT_MM, L"25.4", 1, 19200},
+        {0, UNIT_INCH, L"0.04", 1, 768},
+        {0, UNIT_INCH, L"1", 7, 19201},
+        {0, UNIT_PIXEL, L"3", 1, 192},
+        {700, UNIT_PIXEL, L"1", 1, 28},
+        {0, UNIT_PIXEL, L"1", 0.125, 128},
+        {0, UNIT_PIXEL, L"2", 0.125, 128},
+        {0, 3, L"1", 1, 0},
+        {0, UNIT_MM, L"wide", 1, 0},
+        {0, UNIT_MM, L"nan", 1, 0},
+        {0, UNIT_INCH, L"1e99", 1, kHugeNumber},
+        {0, UNIT_MM, L"-1e99", 1, -kHugeNumber},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseLength(c.dpi, c.unit, c.text, c.step), c.length) << c.text;

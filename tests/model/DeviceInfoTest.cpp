@@ -51,7 +51,8 @@ TEST_F(DeviceInfo, AreasAndHoldersBecomeLengths)
     SetList(64, {110, 220, 30, 40, 110, 300, 30, 40});
     g_ParamDB.SetParam(63, 3);
     const DEVICE_INFO& device = Load();
-    EXPECT_EQ(QuadFromRect(device.m_sourceRects[SourceArea::SecondPlaten]), QuadFromRect({0, 0, 163200, 224640}));
+    EXPECT_EQ(QuadFromRect(device.m_sourceRects[SourceArea::SecondPlaten]),
+              QuadFromRect({0, 0, 163200, 224640}));
     EXPECT_TRUE(IsRectEmpty(&device.m_sourceRects[SourceArea::Feeder]));
     ASSERT_EQ(device.m_holderFrames[8].size(), 2U);
     EXPECT_EQ(QuadFromRect(device.m_holderFrames[8][1]), QuadFromRect({640, 6400, 2560, 8960}));
@@ -97,7 +98,8 @@ TEST_F(DeviceInfo, CapabilityBytesLieInTheSharedOrder)
 
 TEST_F(DeviceInfo, TheHelpAddressEncodesItsValues)
 {
-    test::SetRegistryText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vexel\\Lumidrop\\Desk", L"DriverVersion", L"1.2.3.4");
+    test::SetRegistryText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vexel\\Lumidrop\\Desk", L"DriverVersion",
+                          L"1.2.3.4");
     g_ParamDB.SetParam(PARAM_HELP_DEVICE, L"A 1&CTN=#é");
     g_ParamDB.SetParam(PARAM_HELP_TYPE, L"flat-bed");
     const std::wstring url = Load().BuildHelpUrl(HelpPage::Manual);
@@ -110,10 +112,15 @@ TEST_F(DeviceInfo, TheHelpAddressEncodesItsValues)
 TEST_F(DeviceInfo, ErrorCodesChooseTheirTextAndForm)
 {
     const std::tuple<uint32_t, int, int, const wchar_t*> cases[] = {
-        {0x0168A5, 0, 2687, L""}, {0xFF02CB10, 0, 2665, L"\n\n  Code:2,203,16"},
-        {0x0197FF, 0, 2668, L"\n\n  Code:1,151,255"}, {0x019765, 0, 2697, L"\n\n  Code:1,151,101"},
-        {0x009C00, 0, 2700, L"\n\n  Code:0,156,0"}, {0x00B300, 1, 2671, L" (Code:0,179,0)"},
-        {0x006700, 1, 2675, L" (Code:0,103,0)"}, {0, 1, 2415, L""}, {0x00B300, 2, 2671, L""},
+        {0x0168A5, 0, 2687, L""},
+        {0xFF02CB10, 0, 2665, L"\n\n  Code:2,203,16"},
+        {0x0197FF, 0, 2668, L"\n\n  Code:1,151,255"},
+        {0x019765, 0, 2697, L"\n\n  Code:1,151,101"},
+        {0x009C00, 0, 2700, L"\n\n  Code:0,156,0"},
+        {0x00B300, 1, 2671, L" (Code:0,179,0)"},
+        {0x006700, 1, 2675, L" (Code:0,103,0)"},
+        {0, 1, 2415, L""},
+        {0x00B300, 2, 2671, L""},
         {0x00B300, 3, 2671, L"\n\n  Code:0,179,0"}};
     for (const auto& [code, mode, textId, ending] : cases)
         EXPECT_EQ(m_config->FormatDeviceError(code, mode), LoadResString(textId) + ending) << code;
@@ -129,7 +136,8 @@ TEST_F(DeviceInfo, EveryErrorHasAText)
     {
         const std::wstring text = m_config->FormatDeviceError(number << 8, kErrorForBox);
         EXPECT_TRUE(!text.empty() && iswupper(text[0]) && text.find(L'%') == text.npos) << number;
-        EXPECT_EQ(m_config->FormatDeviceError(number << 8, kErrorForDiagnosis).find(L'\n'), text.npos) << number;
+        EXPECT_EQ(m_config->FormatDeviceError(number << 8, kErrorForDiagnosis).find(L'\n'), text.npos)
+            << number;
     }
 }
 } // namespace

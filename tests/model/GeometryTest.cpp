@@ -45,9 +45,9 @@ TEST_F(Geometry, MarginsSnapDownwards)
 TEST_F(Geometry, ASideMovesWithinBoundsAndAboveTheMinimum)
 {
     const std::tuple<QuadSide, int, std::optional<QUAD>> cases[] = {
-        {QuadSide::Left, 9000, Box(0, 4000, 9000, 9000)}, {QuadSide::Left, 9001, {}},
-        {QuadSide::Right, 3072, Box(4000, 4000, 7072, 9000)}, {QuadSide::Right, 3071, {}},
-        {QuadSide::Top, 4000, Box(4000, 5000, 9000, 9000)}, {QuadSide::Top, INT_MIN, {}},
+        {QuadSide::Left, 9000, Box(0, 4000, 9000, 9000)},        {QuadSide::Left, 9001, {}},
+        {QuadSide::Right, 3072, Box(4000, 4000, 7072, 9000)},    {QuadSide::Right, 3071, {}},
+        {QuadSide::Top, 4000, Box(4000, 5000, 9000, 9000)},      {QuadSide::Top, INT_MIN, {}},
         {QuadSide::Bottom, 16000, Box(4000, 4000, 9000, 20000)}, {QuadSide::Bottom, INT_MAX, {}}};
     for (const auto& [side, length, expected] : cases)
     {
@@ -82,8 +82,9 @@ TEST_F(Geometry, ARectangleIsMappedIntoItsFrame)
     // A side that would be too short stays as long as the frame's.
     EXPECT_EQ(MapRectIntoQuad(Box(0, 0, 3000, 6400), Box(0, 0, 12800, 12800), false), Box(0, 0, 12800, 6400));
     // Against the edge of the glass, the far corner is straightened.
-    EXPECT_EQ(MapRectIntoQuad(Box(0, 0, 12800, 12800), {{0, 0}, {12800, 0}, {14000, 15000}, {0, 12800}}, true),
-              Box(0, 0, 12800, 12800));
+    EXPECT_EQ(
+        MapRectIntoQuad(Box(0, 0, 12800, 12800), {{0, 0}, {12800, 0}, {14000, 15000}, {0, 12800}}, true),
+        Box(0, 0, 12800, 12800));
 }
 
 TEST_F(Geometry, WhatHasNoExtentIsRefused)

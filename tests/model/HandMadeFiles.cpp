@@ -98,9 +98,10 @@ void Add(FileItems& items, const void* record, std::initializer_list<Run> runs, 
 /// Three pixels wide, so that its rows are padded.
 void AddImage(FileItems& items, uint32_t base, int height)
 {
-    const std::string fields[] = {BytesOf(12 * height), Value(2, 3), Value(2, 8), BytesOf(3), BytesOf(height),
-                                  BytesOf(5), BytesOf(6), BytesOf(BITMAPINFO{{40, 3, height, 1, 24}}),
-                                  BytesOf(height), BytesOf(1)};
+    const std::string fields[] = {
+        BytesOf(12 * height), Value(2, 3), Value(2, 8), BytesOf(3),
+        BytesOf(height),      BytesOf(5),  BytesOf(6),  BytesOf(BITMAPINFO{{40, 3, height, 1, 24}}),
+        BytesOf(height),      BytesOf(1)};
     for (const std::string& bytes : fields)
         items.push_back({base++, bytes});
     if (height > 0)
@@ -181,9 +182,11 @@ FileItems UserFile()
     for (const uint32_t tag : {16, 32})
     {
         const std::string dialogs = BytesOf(std::array{1, 0, 1, 0, 0, 1, 1});
-        items.push_back({tag, BytesOf(1000) + Tone(static_cast<int>(tag)) + dialogs + Padded(L"Warm", 128), nullptr, 1});
+        items.push_back(
+            {tag, BytesOf(1000) + Tone(static_cast<int>(tag)) + dialogs + Padded(L"Warm", 128), nullptr, 1});
     }
     for (const uint32_t tag : {256, 512, 768, 1024})
-        items.push_back({tag, Favorite().replace(13648, 1, 1, static_cast<char>('0' + tag / 256)), nullptr, 1});
+        items.push_back(
+            {tag, Favorite().replace(13648, 1, 1, static_cast<char>('0' + tag / 256)), nullptr, 1});
     return items;
 }

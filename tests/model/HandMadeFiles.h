@@ -1,4 +1,5 @@
-// The three settings files put together by hand, from tags and byte offsets, without the code that writes them.
+// The three settings files put together by hand, from tags and byte offsets, without the code that writes
+// them.
 #pragma once
 
 #include "model/Configuration.h"
@@ -18,7 +19,7 @@ struct FileItem
 {
     uint32_t tag;
     std::string bytes;
-    const void* field = nullptr;                 ///< Where reading puts the bytes, if that place is fixed.
+    const void* field = nullptr;                  ///< Where reading puts the bytes, if that place is fixed.
     std::optional<uint32_t> count = std::nullopt; ///< A list has this in place of its length.
 };
 

@@ -140,7 +140,8 @@ TEST_F(PreviewImage, APainterNeverSeesASizeWithoutItsPixels)
     {
         const ImageLock lock;
         const DIB_IMAGE copy = m_preview;
-        torn += copy.HasPixels() != (copy.m_width > 0) || copy.m_dataSize != DibRowSize(copy.m_width) * copy.m_height;
+        torn += copy.HasPixels() != (copy.m_width > 0) ||
+                copy.m_dataSize != DibRowSize(copy.m_width) * copy.m_height;
     }
     worker.join();
     EXPECT_EQ(torn, 0);

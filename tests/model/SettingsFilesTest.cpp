@@ -46,7 +46,8 @@ testing::AssertionResult Holds(const wchar_t* name, const std::string& expected)
     const std::string actual = Get(name);
     if (actual == expected)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "differs at byte " << std::ranges::mismatch(actual, expected).in1 - actual.begin();
+    return testing::AssertionFailure()
+           << "differs at byte " << std::ranges::mismatch(actual, expected).in1 - actual.begin();
 }
 
 FileItem& Find(FileItems& items, uint32_t tag)
@@ -208,14 +209,32 @@ TEST_F(SettingsFiles, AnImpossibleValueFailsItsItemAndIsNotTaken)
         size_t offset;
         std::string bytes;
     } cases[] = {
-        {0, 0, BytesOf(2)}, {6, 0, std::string(520, 'x')}, {12, 0, std::string(2, '\0')}, {256, 0, BytesOf(3)},
-        {257, 0, BytesOf(7)}, {259, 0, std::string(2, '\0')}, {519, 0, BytesOf(0)}, {1026, 0, BytesOf(INT_MAX)},
-        {1280, 0, BytesOf(31)}, {1280, 0, BytesOf(-1)}, {1281, 0, BytesOf(2)}, {1282, 8, BytesOf(0)},
-        {4096 + 1, 0, BytesOf(3)}, {4096 + 13, 0, BytesOf(0)}, {4096 + 14, 0, BytesOf(0.0)},
-        {4096 + 14, 0, BytesOf(std::nan(""))}, {4096 + 15, 0, "\x08"}, {4096 + 18, 0, "\x13"},
-        {4096 + 34, 4, BytesOf(INT_MIN)}, {4096 + 47, 76, "\x11"}, {4096 + 47, 74, std::string(1, '\0')},
-        {65536, 0, BytesOf(26214401)}, {65536 + 4, 0, BytesOf(5)}, {65536 + 7, 8, BytesOf(4000)},
-        {1537, 32, BytesOf(INT_MAX)}, {1792, 0, "\x08"},
+        {0, 0, BytesOf(2)},
+        {6, 0, std::string(520, 'x')},
+        {12, 0, std::string(2, '\0')},
+        {256, 0, BytesOf(3)},
+        {257, 0, BytesOf(7)},
+        {259, 0, std::string(2, '\0')},
+        {519, 0, BytesOf(0)},
+        {1026, 0, BytesOf(INT_MAX)},
+        {1280, 0, BytesOf(31)},
+        {1280, 0, BytesOf(-1)},
+        {1281, 0, BytesOf(2)},
+        {1282, 8, BytesOf(0)},
+        {4096 + 1, 0, BytesOf(3)},
+        {4096 + 13, 0, BytesOf(0)},
+        {4096 + 14, 0, BytesOf(0.0)},
+        {4096 + 14, 0, BytesOf(std::nan(""))},
+        {4096 + 15, 0, "\x08"},
+        {4096 + 18, 0, "\x13"},
+        {4096 + 34, 4, BytesOf(INT_MIN)},
+        {4096 + 47, 76, "\x11"},
+        {4096 + 47, 74, std::string(1, '\0')},
+        {65536, 0, BytesOf(26214401)},
+        {65536 + 4, 0, BytesOf(5)},
+        {65536 + 7, 8, BytesOf(4000)},
+        {1537, 32, BytesOf(INT_MAX)},
+        {1792, 0, "\x08"},
     };
     for (const auto& c : cases)
     {
@@ -235,8 +254,8 @@ TEST_F(SettingsFiles, AnImpossibleValueFailsItsItemAndIsNotTaken)
 TEST_F(SettingsFiles, AnImpossibleEntryIsLeftOutOfItsList)
 {
     const std::pair<size_t, std::string> damages[] = {
-        {0, BytesOf(1005)}, {4 + 0x208, std::string(520, 'x')}, {4 + 0x10D0, BytesOf(9)},
-        {4712 + 52, BytesOf(0)}, {4712 + 120 + 74, "\x11"}, {13648, std::string(128, 'x')}};
+        {0, BytesOf(1005)},      {4 + 0x208, std::string(520, 'x')}, {4 + 0x10D0, BytesOf(9)},
+        {4712 + 52, BytesOf(0)}, {4712 + 120 + 74, "\x11"},          {13648, std::string(128, 'x')}};
     for (const auto& [offset, bytes] : damages)
     {
         Restart();
@@ -287,7 +306,8 @@ TEST_F(SettingsFiles, NoAreasBecomeOneOverTheWholeDocument)
     FileItems items = MainFile(Config());
     Find(items, 1280).bytes = BytesOf(0);
     Find(items, 1281).bytes = BytesOf(0);
-    items.erase(std::ranges::find(items, 1282U, &FileItem::tag) + 1, std::ranges::find(items, 65536U, &FileItem::tag));
+    items.erase(std::ranges::find(items, 1282U, &FileItem::tag) + 1,
+                std::ranges::find(items, 65536U, &FileItem::tag));
     Put(kMain, Encode(items));
     ASSERT_TRUE(Load());
     EXPECT_EQ(Config().m_stat.m_areaCount, 1);
@@ -309,7 +329,8 @@ TEST_F(SettingsFiles, APreviewThatIsNotKeptOrTooLargeIsLeftOutButNotTheSettings)
 
         Restart();
         ASSERT_TRUE(Load());
-        EXPECT_FALSE(Config().m_stat.m_previewDone || Config().m_stat.m_zoomed || Config().m_previewImage.HasPixels());
+        EXPECT_FALSE(Config().m_stat.m_previewDone || Config().m_stat.m_zoomed ||
+                     Config().m_previewImage.HasPixels());
         EXPECT_EQ(Config().m_areas[1].m_resolution, 600);
     }
 }
@@ -362,7 +383,8 @@ TEST_F(SettingsFiles, AFailedWriteLeavesTheOldFileWhole)
         EXPECT_FALSE(stream.Close()) << failing;
     }
     {
-        const CHandle inUse(CreateFileW(PathOf(kMain).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const CHandle inUse(
+            CreateFileW(PathOf(kMain).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         EXPECT_FALSE(Save());
     }
     EXPECT_TRUE(Holds(kMain, old));
