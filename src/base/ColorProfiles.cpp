@@ -10,6 +10,8 @@
 #include <array>
 #include <tuple>
 
+#undef EnumColorProfiles // The system has an unrelated function of this name.
+
 namespace
 {
 using CColorProfile = CUniqueHandle<HPROFILE, ::CloseColorProfile>;
