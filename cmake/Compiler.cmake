@@ -34,3 +34,6 @@ if(CCACHE)
         CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+
+# Include paths stay in the commands, where ccache and clang-tidy look for them.
+set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
