@@ -47,6 +47,7 @@ struct Call
     }
 
     [[nodiscard]] std::wstring Path() const;
+    [[nodiscard]] bool IsPoll() const; // the library repeats it for as long as it waits
 
     // The code's name and the gist of its block, on one line.
     [[nodiscard]] std::string Describe() const;
