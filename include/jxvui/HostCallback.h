@@ -34,12 +34,13 @@ enum HostCode : std::uint32_t
 
     // The preview, which the module holds until HOST_END_PREVIEW.
     HOST_START_PREVIEW = 0x1,       // in: SCAN_PARAM; its lines follow in the ring buffer
-    HOST_END_PREVIEW = 0x2, // the module may forget it
+    HOST_END_PREVIEW = 0x2,         // the module may forget it
     HOST_SAVE_PREVIEW = 0x2000,     // in: path of the folder in which to keep it for the next session
     HOST_LOAD_PREVIEW = 0x3000,     // in: path of that folder
     HOST_QUERY_PREVIEW_DATA = 0x80, // in: IMAGE_PARAM; out: int, 1 when all its lines follow anew
-    // in: IMAGE_PARAM. The lines of the area's processed image follow, and then those of the same image before
-    // its tone adjustments. The library does not always read the second: the next request must drop it.
+    // in: IMAGE_PARAM. The lines of the area's processed image follow, and then those of the same image
+    // before its tone adjustments. The library does not always read the second: the next request must drop
+    // it.
     HOST_PROCESS_IMAGE = 0x10,
     HOST_GET_LOAD_FACTOR = 0x800000,    // out: int, the cost of the last area's processing, 4096 for none
     HOST_GET_SPEED_FACTOR = 0x900000,   // in: int 0; out: int, the device's speed, preset to 1000

@@ -37,7 +37,8 @@ bool Preview(sim::DataSource& source, const sim::Device& device)
     }
     const int before = device.Count(HOST_START_PREVIEW);
     Press(kPreviewCommand);
-    return source.RunUntil([&] { return device.Count(HOST_START_PREVIEW) > before; }) && settings.m_previewDone != 0;
+    return source.RunUntil([&] { return device.Count(HOST_START_PREVIEW) > before; }) &&
+           settings.m_previewDone != 0;
 }
 
 bool Scan(sim::DataSource& source, const sim::Device& device)
@@ -72,7 +73,8 @@ bool PreviewAndScan(sim::DataSource& source, const sim::Device& device, const st
     Settle(source);
     bool succeeded = Preview(source, device);
     Settle(source);
-    succeeded = succeeded && (screenshot.empty() || TakeScreenshot(source, screenshot)) && Scan(source, device);
+    succeeded =
+        succeeded && (screenshot.empty() || TakeScreenshot(source, screenshot)) && Scan(source, device);
 
     settings.m_dontShowAgain = notices;
     settings.m_afterScanAction = afterScan;

@@ -20,15 +20,15 @@ HostWindow::HostWindow(const std::wstring& text)
     // In the middle of the screen, since the library centres its windows on this one.
     m_window = CreateWindowExW(0, kClassName, L"Scan host", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                (GetSystemMetrics(SM_CXSCREEN) - kSize.cx) / 2,
-                               (GetSystemMetrics(SM_CYSCREEN) - kSize.cy) / 2, kSize.cx, kSize.cy, nullptr, nullptr,
-                               nullptr, nullptr);
+                               (GetSystemMetrics(SM_CYSCREEN) - kSize.cy) / 2, kSize.cx, kSize.cy, nullptr,
+                               nullptr, nullptr, nullptr);
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
     RECT client{};
     GetClientRect(m_window, &client);
-    HWND label = CreateWindowExW(0, L"Static", text.c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | SS_EDITCONTROL,
-                                 kMargin, kMargin, client.right - 2 * kMargin, client.bottom - 2 * kMargin, m_window,
-                                 nullptr, nullptr, nullptr);
+    HWND label = CreateWindowExW(
+        0, L"Static", text.c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | SS_EDITCONTROL, kMargin, kMargin,
+        client.right - 2 * kMargin, client.bottom - 2 * kMargin, m_window, nullptr, nullptr, nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     ShowWindow(m_window, SW_SHOWNORMAL);
 }

@@ -14,16 +14,10 @@ public:
     HostWindow(const HostWindow&) = delete;
     HostWindow& operator=(const HostWindow&) = delete;
 
-    [[nodiscard]] HWND Handle() const
-    {
-        return m_window;
-    }
+    [[nodiscard]] HWND Handle() const { return m_window; }
 
     // The window stays until the session that it owns has ended.
-    [[nodiscard]] bool CloseRequested() const
-    {
-        return m_closeRequested;
-    }
+    [[nodiscard]] bool CloseRequested() const { return m_closeRequested; }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

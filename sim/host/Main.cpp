@@ -25,8 +25,8 @@ constexpr double kUnattendedTimeScale = 0.2;
 
 bool ScanWithoutWindow(const Options& options, sim::DataSource& source)
 {
-    return source.Scan(
-        sim::ScanRequest(options.device, options.source, options.resolution, options.channels, options.bitsPerChannel));
+    return source.Scan(sim::ScanRequest(options.device, options.source, options.resolution, options.channels,
+                                        options.bitsPerChannel));
 }
 
 bool ScanWithWindow(const Options& options, sim::DataSource& source, const sim::Device& device,
@@ -80,14 +80,16 @@ int Run(const Options& options)
         device.SetObserver([](const sim::Call& call) { PrintLine(call.Describe()); });
     }
 
-    const HostWindow window(L"Scanning with the " + options.device.name + L".\n\nImages are saved in " + options.folder);
+    const HostWindow window(L"Scanning with the " + options.device.name + L".\n\nImages are saved in " +
+                            options.folder);
     sim::DataSource source(device, window.Handle());
     if (options.gallery)
     {
         source.Library().showDialog(*options.gallery);
         return kSucceeded;
     }
-    if (options.noWindow ? ScanWithoutWindow(options, source) : ScanWithWindow(options, source, device, window))
+    if (options.noWindow ? ScanWithoutWindow(options, source)
+                         : ScanWithWindow(options, source, device, window))
     {
         return kSucceeded;
     }

@@ -7,7 +7,8 @@
 #include <tuple>
 #include <utility>
 
-const wchar_t kUsage[] = LR"(scanhost: scans with a simulated scanner through JXVUI and saves each image as a PNG file.
+const wchar_t kUsage[] =
+    LR"(scanhost: scans with a simulated scanner through JXVUI and saves each image as a PNG file.
 
   --device flatbed|office    a photo scanner with a film unit (the default), or one with a feeder
   --lang CODE                the display language, such as ENU or DEU; it is remembered
@@ -60,15 +61,16 @@ int Number(const std::wstring& option, const std::wstring& text)
 LANGID Language(const std::wstring& code)
 {
     constexpr int kLastLanguage = 0x92;
-    const bool installed = code.size() == 3 && SearchPathW(nullptr, (L"LD_" + code + L".DLL").c_str(), nullptr, 0,
-                                                           nullptr, nullptr) != 0;
+    const bool installed = code.size() == 3 && SearchPathW(nullptr, (L"LD_" + code + L".DLL").c_str(),
+                                                           nullptr, 0, nullptr, nullptr) != 0;
     for (int primary = 1; installed && primary <= kLastLanguage; ++primary)
     {
         for (const int variant : {1, 2})
         {
             std::array<wchar_t, 16> abbreviation{};
             const LANGID language = MAKELANGID(primary, variant);
-            if (GetLocaleInfoW(language, LOCALE_SABBREVLANGNAME, abbreviation.data(), abbreviation.size()) != 0 &&
+            if (GetLocaleInfoW(language, LOCALE_SABBREVLANGNAME, abbreviation.data(), abbreviation.size()) !=
+                    0 &&
                 _wcsicmp(abbreviation.data(), code.c_str()) == 0)
             {
                 return language;
@@ -94,7 +96,8 @@ sim::Faults Fault(const std::wstring& option, const std::wstring& name)
 }
 
 // Returns false for an option that is not one of the scan without the window.
-template <typename NextValue> bool SetScanOption(Options& options, const std::wstring& option, NextValue value)
+template <typename NextValue>
+bool SetScanOption(Options& options, const std::wstring& option, NextValue value)
 {
     if (option == L"--source")
     {
@@ -110,8 +113,8 @@ template <typename NextValue> bool SetScanOption(Options& options, const std::ws
     }
     else if (option == L"--mode")
     {
-        std::tie(options.channels, options.bitsPerChannel) =
-            Choose<std::pair<int, int>>(option, value(), {{L"color", {3, 8}}, {L"grey", {1, 8}}, {L"bw", {1, 1}}});
+        std::tie(options.channels, options.bitsPerChannel) = Choose<std::pair<int, int>>(
+            option, value(), {{L"color", {3, 8}}, {L"grey", {1, 8}}, {L"bw", {1, 1}}});
     }
     else if (option != L"--no-ui")
     {
@@ -121,7 +124,8 @@ template <typename NextValue> bool SetScanOption(Options& options, const std::ws
     return true;
 }
 
-template <typename NextValue> void SetOption(Options& options, const std::wstring& option, NextValue value)
+template <typename NextValue>
+void SetOption(Options& options, const std::wstring& option, NextValue value)
 {
     if (option == L"--help")
     {
@@ -129,8 +133,8 @@ template <typename NextValue> void SetOption(Options& options, const std::wstrin
     }
     else if (option == L"--device")
     {
-        options.device =
-            Choose<sim::DeviceModel>(option, value(), {{L"flatbed", sim::Flatbed()}, {L"office", sim::Office()}});
+        options.device = Choose<sim::DeviceModel>(option, value(),
+                                                  {{L"flatbed", sim::Flatbed()}, {L"office", sim::Office()}});
     }
     else if (option == L"--lang")
     {
@@ -168,18 +172,18 @@ template <typename NextValue> void SetOption(Options& options, const std::wstrin
 
 void CheckAgainstDevice(const Options& options)
 {
-    // A device's units have the bits of the sources that they provide.
-    if ((options.device.units & options.source) == 0)
+    if ((options.device.sources & options.source) == 0)
     {
         throw BadOption{options.source == kSourceFilm ? L"only --device flatbed has a film unit"
                                                       : L"only --device office has a feeder"};
     }
     const bool feeder = (options.source & kSourceFeeder) != 0;
-    const auto highest = static_cast<int>((feeder ? options.device.feederResolutions : options.device.resolutions).back());
+    const auto highest =
+        static_cast<int>((feeder ? options.device.feederResolutions : options.device.resolutions).back());
     if (options.resolution < kLowestResolution || options.resolution > highest)
     {
-        throw BadOption{L"--dpi runs from " + std::to_wstring(kLowestResolution) + L" to " + std::to_wstring(highest) +
-                        L" for this source"};
+        throw BadOption{L"--dpi runs from " + std::to_wstring(kLowestResolution) + L" to " +
+                        std::to_wstring(highest) + L" for this source"};
     }
 }
 
@@ -191,15 +195,13 @@ Options ParseOptions(std::span<const wchar_t* const> arguments)
     for (auto next = arguments.begin(); next != arguments.end();)
     {
         const std::wstring option = *next++;
-        SetOption(options, option,
-                  [&]() -> std::wstring
-                  {
-                      if (next == arguments.end() || **next == L'\0')
-                      {
-                          throw BadOption{option + L" needs a value"};
-                      }
-                      return *next++;
-                  });
+        SetOption(options, option, [&]() -> std::wstring {
+            if (next == arguments.end() || **next == L'\0')
+            {
+                throw BadOption{option + L" needs a value"};
+            }
+            return *next++;
+        });
     }
     CheckAgainstDevice(options);
     return options;

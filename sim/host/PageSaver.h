@@ -10,9 +10,7 @@
 class PageSaver : public sim::PageReceiver
 {
 public:
-    explicit PageSaver(std::wstring folder) : m_folder(std::move(folder))
-    {
-    }
+    explicit PageSaver(std::wstring folder) : m_folder(std::move(folder)) {}
 
     bool BeginPage(const sim::PageFormat& format) override;
     bool WriteLine(std::span<const std::uint8_t> line) override;

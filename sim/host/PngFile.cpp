@@ -57,7 +57,8 @@ bool PngFile::Begin(const sim::PageFormat& format)
     m_blueFirst = pixels == GUID_WICPixelFormat24bppBGR;
     return m_unfinished && SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &m_encoder)) &&
            SUCCEEDED(m_encoder->Initialize(m_stream.Get(), WICBitmapEncoderNoCache)) &&
-           SUCCEEDED(m_encoder->CreateNewFrame(&m_frame, nullptr)) && SUCCEEDED(m_frame->Initialize(nullptr)) &&
+           SUCCEEDED(m_encoder->CreateNewFrame(&m_frame, nullptr)) &&
+           SUCCEEDED(m_frame->Initialize(nullptr)) &&
            SUCCEEDED(m_frame->SetSize(format.width, format.height)) &&
            SUCCEEDED(m_frame->SetResolution(format.resolution, format.resolution)) &&
            SUCCEEDED(m_frame->SetPixelFormat(&pixels)) && pixels == PixelFormat(format);
@@ -84,7 +85,8 @@ bool SaveScreenshot(HWND window, const std::wstring& path)
 {
     RECT rect{};
     GetWindowRect(window, &rect);
-    const sim::PageFormat format{rect.right - rect.left, rect.bottom - rect.top, 3, 8, USER_DEFAULT_SCREEN_DPI};
+    const sim::PageFormat format{rect.right - rect.left, rect.bottom - rect.top, 3, 8,
+                                 USER_DEFAULT_SCREEN_DPI};
     const BITMAPINFO header{{sizeof(BITMAPINFOHEADER), format.width, -format.height, 1, 32}};
     void* bits = nullptr;
     const std::unique_ptr<void, decltype(&DeleteObject)> bitmap(
@@ -95,9 +97,10 @@ bool SaveScreenshot(HWND window, const std::wstring& path)
     SelectObject(copy.get(), bitmap.get());
 
     PngFile file(path);
-    bool written = bitmap &&
-                   BitBlt(copy.get(), 0, 0, format.width, format.height, screen.get(), rect.left, rect.top, SRCCOPY) &&
-                   GdiFlush() && file.Begin(format);
+    bool written =
+        bitmap &&
+        BitBlt(copy.get(), 0, 0, format.width, format.height, screen.get(), rect.left, rect.top, SRCCOPY) &&
+        GdiFlush() && file.Begin(format);
     const auto* pixel = static_cast<const RGBQUAD*>(bits);
     for (int y = 0; written && y < format.height; ++y)
     {

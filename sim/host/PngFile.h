@@ -26,10 +26,7 @@ public:
     bool WriteLine(std::span<const std::uint8_t> line);
     bool Finish();
 
-    [[nodiscard]] const std::wstring& Path() const
-    {
-        return m_path;
-    }
+    [[nodiscard]] const std::wstring& Path() const { return m_path; }
 
 private:
     std::wstring m_path;

@@ -82,8 +82,9 @@ void AddChart(Bed& bed, SIZE platen)
         const int column = patch % 4;
         const int row = patch / 4;
         const COLORREF color = ChartColor(column, row);
-        bed.layers.push_back({.place = PlacementOf({platen.cx * column / 4, platen.cy * row / 4, platen.cx, platen.cy}),
-                              .color = static_cast<Color>(RGB(GetBValue(color), GetGValue(color), GetRValue(color)))});
+        bed.layers.push_back(
+            {.place = PlacementOf({platen.cx * column / 4, platen.cy * row / 4, platen.cx, platen.cy}),
+             .color = static_cast<Color>(RGB(GetBValue(color), GetGValue(color), GetRValue(color)))});
     }
     bed.frames.push_back(FrameOf({0, 0, platen.cx, platen.cy}));
 }
@@ -146,8 +147,7 @@ DEVICE_FRAME Placement::Corners() const
 {
     const double cosine = std::cos(degrees * std::numbers::pi / 180);
     const double sine = std::sin(degrees * std::numbers::pi / 180);
-    const auto corner = [&](double across, double down)
-    {
+    const auto corner = [&](double across, double down) {
         return POINT{std::lround(centre.x + across * width * cosine - down * height * sine),
                      std::lround(centre.y + across * width * sine + down * height * cosine)};
     };
@@ -163,7 +163,8 @@ Placement PlacementOf(const RECT& rect)
 
 DEVICE_FRAME FrameOf(const RECT& rect)
 {
-    return {{rect.left, rect.top}, {rect.right, rect.top}, {rect.left, rect.bottom}, {rect.right, rect.bottom}};
+    return {
+        {rect.left, rect.top}, {rect.right, rect.top}, {rect.left, rect.bottom}, {rect.right, rect.bottom}};
 }
 
 RECT BoundsOf(const DEVICE_FRAME& frame)
@@ -207,7 +208,8 @@ Bed LayOutFilm(const DeviceModel& model, const Originals& originals, MediaType s
 {
     const DetectedFilm film = originals.film.value_or(FilmFor(scannedAs));
     const int holder = originals.holder.value_or(IsNegative(film) ? kStripHolder : kSlideHolder);
-    const bool inverted = scannedAs != MediaType::AutoFilm && IsNegative(film) != IsNegative(FilmFor(scannedAs));
+    const bool inverted =
+        scannedAs != MediaType::AutoFilm && IsNegative(film) != IsNegative(FilmFor(scannedAs));
 
     Bed bed{.background = kHolder,
             .detectedKind = static_cast<std::uint16_t>(static_cast<int>(film) | holder)};
@@ -221,11 +223,12 @@ Bed LayOutFilm(const DeviceModel& model, const Originals& originals, MediaType s
         const Placement frame = PlacementOf(window);
         AddSurround(bed, frame, holder, inverted ? 0xE89858 : 0x060608);
         // The top of each picture is at the right of the holder.
-        bed.layers.push_back({.place = Grown({frame.centre, frame.height, frame.width, 90}, 0.3),
-                              .draw = DrawPhotograph,
-                              .number = number + holder * 3,
-                              .monochrome = film == DetectedFilm::MonoNegative || film == DetectedFilm::MonoPositive,
-                              .negative = inverted});
+        bed.layers.push_back(
+            {.place = Grown({frame.centre, frame.height, frame.width, 90}, 0.3),
+             .draw = DrawPhotograph,
+             .number = number + holder * 3,
+             .monochrome = film == DetectedFilm::MonoNegative || film == DetectedFilm::MonoPositive,
+             .negative = inverted});
         AddDust(bed, frame, 0.05 * kMm, number);
         bed.frames.push_back(FrameOf(window));
     }

@@ -26,8 +26,7 @@ HMODULE LoadUserInterface()
 
 Exports FindExports(HMODULE library)
 {
-    const auto find = [library]<typename Function>(Function& function, const char* name)
-    {
+    const auto find = [library]<typename Function>(Function& function, const char* name) {
         function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
         if (function == nullptr)
         {
@@ -189,7 +188,8 @@ bool DataSource::RunUntil(const std::function<bool()>& done, DWORD milliseconds)
     const ULONGLONG start = GetTickCount64();
     while (!done())
     {
-        if (!m_enabled || m_closeRequested || (milliseconds != INFINITE && GetTickCount64() - start > milliseconds))
+        if (!m_enabled || m_closeRequested ||
+            (milliseconds != INFINITE && GetTickCount64() - start > milliseconds))
         {
             return false;
         }

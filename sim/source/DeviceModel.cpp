@@ -66,14 +66,14 @@ void PublishSources(const DeviceModel& model)
     g_ParamDB.SetParam(PARAM_PLATEN_DEPTHS, model.depths);
     g_ParamDB.SetParam(PARAM_PLATEN_PROCESSING, processing);
 
-    if ((model.units & DEVICE_UNIT_FEEDER) != 0)
+    if ((model.sources & kSourceFeederOneSided) != 0)
     {
         SetRects(PARAM_FEEDER_AREA, {{0, 0, model.feeder.cx, model.feeder.cy}});
         SetList(PARAM_FEEDER_RESOLUTIONS, model.feederResolutions);
         g_ParamDB.SetParam(PARAM_FEEDER_DEPTHS, model.depths);
         g_ParamDB.SetParam(PARAM_FEEDER_PROCESSING, processing);
     }
-    if ((model.units & DEVICE_UNIT_FILM) != 0)
+    if ((model.sources & kSourceFilm) != 0)
     {
         SetRects(PARAM_FILM_AREA, {{0, 0, model.film.cx, model.film.cy}});
         SetList(PARAM_INFRARED_RESOLUTIONS, model.resolutions);
@@ -96,14 +96,14 @@ DeviceModel Flatbed()
     return {
         .name = L"Pelorine 960F",
         .firmware = L"2.04",
-        .units = DEVICE_UNIT_PLATEN | DEVICE_UNIT_FILM | DEVICE_UNIT_INFRARED,
+        .sources = kSourcePlaten | kSourceFilm | SOURCE_INFRARED,
         .light = LightSource::WhiteLed,
         .connection = kUsb,
         .depths = DEPTH_GREY_8 | DEPTH_GREY_16 | DEPTH_COLOR_24 | DEPTH_COLOR_48,
         .platen = kPlaten,
         .film = {Millimetres(kFilmWidth), Millimetres(236)},
-        .holders = {Holder(2, 6, 24, 36, 46, 38), Holder(1, 4, 23, 35, 0, 56), RollFilm(4, 41.5), RollFilm(3, 56),
-                    RollFilm(3, 69), RollFilm(2, 76), RollFilm(2, 84), RollFilm(1, 112),
+        .holders = {Holder(2, 6, 24, 36, 46, 38), Holder(1, 4, 23, 35, 0, 56), RollFilm(4, 41.5),
+                    RollFilm(3, 56), RollFilm(3, 69), RollFilm(2, 76), RollFilm(2, 84), RollFilm(1, 112),
                     Holder(1, 1, 96, 120, 0, 130)},
         .filmPreviewResolution = 300,
         .resolutions = {300, 600, 1200, 2400, 4800, 9600},
@@ -118,7 +118,7 @@ DeviceModel Office()
     return {
         .name = L"Vexel Office 420",
         .firmware = L"1.12",
-        .units = DEVICE_UNIT_PLATEN | DEVICE_UNIT_FEEDER | DEVICE_UNIT_DUPLEX,
+        .sources = kSourcePlaten | kSourceFeederOneSided | kSourceFeederTwoSided,
         .connection = kWiredNetwork,
         .platen = kPlaten,
         .feeder = {kPlaten.cx, kUnitsPerInch * 14},
@@ -143,12 +143,12 @@ void PublishParameters(const DeviceModel& model)
     const bool scheduled = model.silent > SilentSupport::Switch;
     const std::initializer_list<std::pair<DeviceParam, int>> numbers{
         {PARAM_UNIT_RESOLUTION, kDeviceUnitDpi},
-        {PARAM_UNITS, model.units},
+        {PARAM_SOURCES, model.sources},
         {PARAM_LIGHT_SOURCE, static_cast<int>(model.light)},
         {PARAM_CONNECTION, model.connection},
         {PARAM_INTERFACES, model.connection | kUsb},
         {PARAM_VARIANT, model.variant},
-        {PARAM_FILM_SWITCH, model.fineFilmScan},
+        {PARAM_FINE_FILM_SCAN, model.fineFilmScan},
         {scheduled ? PARAM_SILENT_MODES : PARAM_SILENT_SWITCH, static_cast<int>(model.silent)},
         {PARAM_POWER_SETTINGS, model.autoPowerOn || model.autoPowerOff != AutoPowerOff::None},
         {PARAM_AUTO_POWER_OFF, static_cast<int>(model.autoPowerOff)},

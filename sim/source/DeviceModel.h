@@ -29,7 +29,7 @@ struct DeviceModel
 {
     std::wstring name; // the model's, the device's and the product's: it names the status folder too
     std::wstring firmware;
-    std::uint8_t units = DEVICE_UNIT_PLATEN;
+    std::uint8_t sources = kSourcePlaten;
     LightSource light = LightSource::Led;
     std::uint8_t connection = 0;
     std::uint8_t variant = 0;

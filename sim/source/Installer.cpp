@@ -46,7 +46,8 @@ std::string Profile(const char* deviceClass, const std::string& description)
     const std::string white = Xyz(0.9642, 1, 0.8249);
     const std::string gamma = Tag("curv", Number(1) + "\x02\x33");
     const std::vector<std::pair<const char*, std::string>> tags{
-        {"desc", Tag("desc", Number(description.size() + 1) + description + std::string(1 + kOtherScriptsBytes, 0))},
+        {"desc",
+         Tag("desc", Number(description.size() + 1) + description + std::string(1 + kOtherScriptsBytes, 0))},
         {"cprt", Tag("text", std::string("No copyright") + '\0')},
         {"wtpt", Tag("XYZ ", white)},
         {"rXYZ", Tag("XYZ ", Xyz(0.4361, 0.2225, 0.0139))},
@@ -86,11 +87,13 @@ void InstallDriver(const DeviceModel& model)
     std::array<wchar_t, MAX_PATH> program{};
     GetModuleFileNameW(nullptr, program.data(), MAX_PATH);
 
-    SetText(HKEY_LOCAL_MACHINE, LR"(SOFTWARE\Vexel\Lumidrop\Devices\)" + model.name, L"ProductName", model.name);
+    SetText(HKEY_LOCAL_MACHINE, LR"(SOFTWARE\Vexel\Lumidrop\Devices\)" + model.name, L"ProductName",
+            model.name);
     const std::wstring product = LR"(SOFTWARE\Vexel\Lumidrop\)" + model.name;
     SetText(HKEY_LOCAL_MACHINE, product, L"DriverDate", L"2014-03-01");
     SetText(HKEY_LOCAL_MACHINE, product, L"DriverVersion", L"1.0.0.0");
-    SetText(HKEY_LOCAL_MACHINE, product, L"InstallDirectory", std::filesystem::path(program.data()).parent_path());
+    SetText(HKEY_LOCAL_MACHINE, product, L"InstallDirectory",
+            std::filesystem::path(program.data()).parent_path());
     SetText(HKEY_LOCAL_MACHINE, product, L"Manufacturer", L"Vexel");
     SetText(HKEY_LOCAL_MACHINE, product, L"ProductFamily", L"Lumidrop");
     InstallColorProfiles(model);
@@ -109,7 +112,7 @@ void InstallColorProfiles(const DeviceModel& model)
     std::filesystem::create_directories(folder, ignored);
 
     InstallProfile(folder, "scnr", model.name + L" Reflective");
-    if ((model.units & DEVICE_UNIT_FILM) != 0)
+    if ((model.sources & kSourceFilm) != 0)
     {
         InstallProfile(folder, "scnr", model.name + L" Negative");
         InstallProfile(folder, "scnr", model.name + L" Positive");
@@ -123,7 +126,8 @@ void ChooseLanguage(const DeviceModel& model, LANGID language)
     std::swprintf(digits.data(), digits.size(), L"%04x", language);
     for (const wchar_t* name : {L"Language", L"UserLID"})
     {
-        SetText(HKEY_CURRENT_USER, LR"(SOFTWARE\Vexel\qrtvx\ScannerDriver\)" + model.name, name, digits.data());
+        SetText(HKEY_CURRENT_USER, LR"(SOFTWARE\Vexel\qrtvx\ScannerDriver\)" + model.name, name,
+                digits.data());
     }
 }
 

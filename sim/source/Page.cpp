@@ -13,8 +13,7 @@ COLORREF Page::PixelAt(int x, int y) const
     {
         return (pixels.at(line + x / 8) & 0x80 >> x % 8) != 0 ? RGB(255, 255, 255) : RGB(0, 0, 0);
     }
-    const auto level = [&](int channel)
-    {
+    const auto level = [&](int channel) {
         const std::size_t sample = static_cast<std::size_t>(x) * channels + channel % channels;
         return pixels.at(line + (sample + 1) * (bitsPerChannel / 8) - 1);
     };

@@ -16,9 +16,12 @@ constexpr int Channel(Color color, int channel)
     return static_cast<int>(color >> (8 * (kBlueChannel - channel)) & 0xFF);
 }
 
-template <typename Function> Color EachChannel(Function level)
+template <typename Function>
+Color EachChannel(Function level)
 {
-    const auto byte = [&](int channel) { return static_cast<Color>(std::clamp<int>(level(channel), 0, 255)); };
+    const auto byte = [&](int channel) {
+        return static_cast<Color>(std::clamp<int>(level(channel), 0, 255));
+    };
     return byte(kRedChannel) << 16 | byte(kGreenChannel) << 8 | byte(kBlueChannel);
 }
 
@@ -63,7 +66,8 @@ Curve AutomaticTone(const IMAGE_OPTIONS& options, const std::array<std::uint32_t
     }
     if (category >= DocumentCategory::Magazine)
     {
-        return StretchCurve(std::min(darkest, 24), std::max(200, lightest) - (options.m_switchB != 0 ? 14 : 0));
+        return StretchCurve(std::min(darkest, 24),
+                            std::max(200, lightest) - (options.m_switchB != 0 ? 14 : 0));
     }
     if (category != DocumentCategory::None || enhance != EnhanceMode::Off)
     {
@@ -89,7 +93,8 @@ int LoadFactor(const IMAGE_OPTIONS& options)
     return 4096 + (dust != 0 ? 2048 : 0) + (options.m_switchA != 0 ? 4096 : 0);
 }
 
-Pipeline::Pipeline(const Bed& bed, const DEVICE_FRAME& frame, SIZE size, int resolution, const IMAGE_PARAM& param)
+Pipeline::Pipeline(const Bed& bed, const DEVICE_FRAME& frame, SIZE size, int resolution,
+                   const IMAGE_PARAM& param)
     : m_format{size.cx, size.cy, param.m_channels, param.m_bitsPerChannel, resolution},
       m_sensor(bed, BoundsOf(frame), resolution, param.m_options), m_tone(ToneCurves(param.m_tone)),
       m_threshold(param.m_options.m_threshold)
@@ -121,8 +126,8 @@ Histogram Pipeline::Survey()
     for (int sample = 0; sample < kSamples; ++sample)
     {
         const double down = (sample + 0.5) * m_format.height / kSamples;
-        m_sensor.Read({m_corner.x + m_down.x * down + step.x / 2, m_corner.y + m_down.y * down + step.y / 2}, step,
-                      m_line);
+        m_sensor.Read({m_corner.x + m_down.x * down + step.x / 2, m_corner.y + m_down.y * down + step.y / 2},
+                      step, m_line);
         Count(histogram);
     }
     return histogram;
@@ -149,8 +154,9 @@ void Pipeline::ChooseCorrections(const IMAGE_OPTIONS& options)
 void Pipeline::Read(int line)
 {
     const double down = line + 0.5;
-    m_sensor.Read({m_corner.x + m_down.x * down + m_across.x / 2, m_corner.y + m_down.y * down + m_across.y / 2},
-                  m_across, m_line);
+    m_sensor.Read(
+        {m_corner.x + m_down.x * down + m_across.x / 2, m_corner.y + m_down.y * down + m_across.y / 2},
+        m_across, m_line);
     Apply(m_corrections);
     if (m_saturation != 0)
     {
@@ -162,7 +168,8 @@ void Pipeline::Read(int line)
     }
     if (m_format.channels == 1)
     {
-        std::ranges::transform(m_line, m_line.begin(), [](Color color) { return Luminance(color) * 0x010101U; });
+        std::ranges::transform(m_line, m_line.begin(),
+                               [](Color color) { return Luminance(color) * 0x010101U; });
     }
 }
 
@@ -179,8 +186,8 @@ void Pipeline::Saturate()
     for (Color& color : m_line)
     {
         const int grey = Luminance(color);
-        color = EachChannel([&](int channel)
-                            { return grey + (Channel(color, channel) - grey) * (16 + m_saturation) / 16; });
+        color = EachChannel(
+            [&](int channel) { return grey + (Channel(color, channel) - grey) * (16 + m_saturation) / 16; });
     }
 }
 
@@ -194,12 +201,11 @@ void Pipeline::Filter()
         const Color right = m_line[x + 1];
         if (middle != left || middle != right)
         {
-            m_line[x] = EachChannel(
-                [&](int channel)
-                {
-                    const int level = Channel(middle, channel);
-                    return level + (2 * level - Channel(left, channel) - Channel(right, channel)) * m_sharpness / 16;
-                });
+            m_line[x] = EachChannel([&](int channel) {
+                const int level = Channel(middle, channel);
+                return level +
+                       (2 * level - Channel(left, channel) - Channel(right, channel)) * m_sharpness / 16;
+            });
         }
         left = middle;
     }

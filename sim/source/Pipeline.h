@@ -29,10 +29,7 @@ public:
     // `size` is that of the image before param.m_orientation turns it; param.m_quad is not looked at.
     Pipeline(const Bed& bed, const DEVICE_FRAME& frame, SIZE size, int resolution, const IMAGE_PARAM& param);
 
-    [[nodiscard]] const PageFormat& Format() const
-    {
-        return m_format;
-    }
+    [[nodiscard]] const PageFormat& Format() const { return m_format; }
 
     // A line goes through these in their order; the last two may also come before Adjust.
     void Read(int line);

@@ -97,8 +97,8 @@ private:
     const STAT_BLOCK* m_settings = nullptr;
     PageReceiver* m_receiver = nullptr;
 
-    Faults m_faults;     // those that count are counted down
-    int m_holds = 0;     // how many threads are being held
+    Faults m_faults; // those that count are counted down
+    int m_holds = 0; // how many threads are being held
     bool m_breakPass = false;
 
     std::uint16_t m_source = kSourcePlaten;
@@ -126,12 +126,14 @@ private:
 // Whether the colour mode is one that the device has.
 bool IsColorMode(const IMAGE_PARAM& param);
 
-template <typename Block> const Block& In(const void* in)
+template <typename Block>
+const Block& In(const void* in)
 {
     return *static_cast<const Block*>(in);
 }
 
-template <typename Block> bool Out(void* out, const Block& block)
+template <typename Block>
+bool Out(void* out, const Block& block)
 {
     std::memcpy(out, &block, sizeof block);
     return true;

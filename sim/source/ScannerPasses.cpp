@@ -90,13 +90,11 @@ void Device::Scanner::StartThread(Lock& lock, std::function<void()> work)
     JoinThread(lock);
     g_ImageDB.OpenRingBuffer();
     g_ImageDB.SetThreadFlag(true);
-    m_thread = std::thread(
-        [work = std::move(work)]
-        {
-            work();
-            g_ImageDB.CloseRingBuffer();
-            g_ImageDB.SetThreadFlag(false);
-        });
+    m_thread = std::thread([work = std::move(work)] {
+        work();
+        g_ImageDB.CloseRingBuffer();
+        g_ImageDB.SetThreadFlag(false);
+    });
 }
 
 // The progress reaches its total only once the work is over and its page has been handed on.
@@ -104,21 +102,19 @@ void Device::Scanner::StartPass(Lock& lock, std::function<bool()> work)
 {
     g_ImageDB.SetProgressInfo(0, kProgressTotal);
     m_breakPass = Strikes(m_faults.brokenPass);
-    StartThread(lock,
-                [this, work = std::move(work)]
-                {
-                    bool complete = false;
-                    try
-                    {
-                        complete = work();
-                    }
-                    catch (const std::bad_alloc&)
-                    {
-                        const Lock lock(m_mutex);
-                        Report(kHostMessageOutOfMemory);
-                    }
-                    EndPass(complete);
-                });
+    StartThread(lock, [this, work = std::move(work)] {
+        bool complete = false;
+        try
+        {
+            complete = work();
+        }
+        catch (const std::bad_alloc&)
+        {
+            const Lock lock(m_mutex);
+            Report(kHostMessageOutOfMemory);
+        }
+        EndPass(complete);
+    });
 }
 
 void Device::Scanner::EndPass(bool complete)
@@ -144,7 +140,8 @@ void Device::Scanner::BeginMoving(const SCAN_PARAM& param)
     m_source = param.m_sourceFlags;
     m_button = PageState::Waiting;
     m_bed = CurrentBed(m_source, param.m_image);
-    m_activity = m_faults.heldActivity.value_or(m_timeScale > 0 ? DeviceActivity::Preparing : DeviceActivity::Idle);
+    m_activity =
+        m_faults.heldActivity.value_or(m_timeScale > 0 ? DeviceActivity::Preparing : DeviceActivity::Idle);
     g_ImageDB.SetStartWriteRingBuffer(false);
 }
 
@@ -162,7 +159,8 @@ bool Device::Scanner::GetReady()
 
     if (m_timeScale > 0 && (!std::exchange(m_warm, true) || m_pass.m_scannerSetting == 0))
     {
-        m_activity = m_model.light == LightSource::Lamp ? DeviceActivity::WarmingUp : DeviceActivity::Calibrating;
+        m_activity =
+            m_model.light == LightSource::Lamp ? DeviceActivity::WarmingUp : DeviceActivity::Calibrating;
         Spend(lock, 0.8);
     }
     m_activity = DeviceActivity::Idle;

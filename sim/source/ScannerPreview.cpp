@@ -38,10 +38,10 @@ SIZE ThumbnailSize(const DEVICE_FRAME& frame, bool platen, int resolution)
     if (!platen)
     {
         const RECT bounds = BoundsOf(frame);
-        return {Pixels(bounds.right - bounds.left, resolution), Pixels(bounds.bottom - bounds.top, resolution)};
+        return {Pixels(bounds.right - bounds.left, resolution),
+                Pixels(bounds.bottom - bounds.top, resolution)};
     }
-    const auto measure = [&](POINT to)
-    {
+    const auto measure = [&](POINT to) {
         const POINT from = frame.m_topLeft;
         const LONG pixels = std::lround(std::hypot(Pixels(to.x, resolution) - Pixels(from.x, resolution),
                                                    Pixels(to.y, resolution) - Pixels(from.y, resolution)));
@@ -54,15 +54,13 @@ SIZE ThumbnailSize(const DEVICE_FRAME& frame, bool platen, int resolution)
 DEVICE_FRAME PlaceInFrame(const RECT& rect, const DEVICE_FRAME& frame)
 {
     const POINT corner = frame.m_topLeft;
-    const auto direction = [&](POINT to)
-    {
+    const auto direction = [&](POINT to) {
         const double length = std::max(1.0, std::hypot(to.x - corner.x, to.y - corner.y));
         return Point{(to.x - corner.x) / length, (to.y - corner.y) / length};
     };
     const Point across = direction(frame.m_topRight);
     const Point down = direction(frame.m_bottomLeft);
-    const auto place = [&](LONG x, LONG y)
-    {
+    const auto place = [&](LONG x, LONG y) {
         return POINT{corner.x + std::lround(across.x * x + down.x * y),
                      corner.y + std::lround(across.y * x + down.y * y)};
     };
@@ -169,13 +167,11 @@ bool Device::Scanner::StartPreview(Lock& lock, const SCAN_PARAM& param)
     JoinThread(lock);
     BeginMoving(param);
     m_preview = {param.m_sourceFlags, param.m_scanResolution, RectOf(param.m_docRect), param.m_image, {}};
-    StartPass(lock,
-              [this, param, bed = m_bed]
-              {
-                  Pipeline pipeline = WholePreview(bed, RectOf(param.m_docRect), param.m_scanResolution, param.m_image);
-                  return GetReady() && RunLines(pipeline.Format().height, PassSeconds(param),
-                                                [&](int line) { return WriteLine(pipeline, line); });
-              });
+    StartPass(lock, [this, param, bed = m_bed] {
+        Pipeline pipeline = WholePreview(bed, RectOf(param.m_docRect), param.m_scanResolution, param.m_image);
+        return GetReady() && RunLines(pipeline.Format().height, PassSeconds(param),
+                                      [&](int line) { return WriteLine(pipeline, line); });
+    });
     return true;
 }
 
@@ -186,21 +182,21 @@ bool Device::Scanner::ResendPreview(Lock& lock, const IMAGE_PARAM& param, void* 
     {
         return false;
     }
-    const auto look = [film = (m_preview->source & kSourceFilm) != 0](const IMAGE_PARAM& image)
-    { return std::tuple(image.m_channels, image.m_bitsPerChannel == 1, film ? image.m_options.m_mediaType : 0); };
+    const auto look = [film = (m_preview->source & kSourceFilm) != 0](const IMAGE_PARAM& image) {
+        return std::tuple(image.m_channels, image.m_bitsPerChannel == 1,
+                          film ? image.m_options.m_mediaType : 0);
+    };
     const bool changed = look(param) != look(m_preview->sentAs);
     if (changed)
     {
         m_preview->sentAs = param;
         Pipeline pipeline =
             WholePreview(CurrentBed(m_preview->source, param), m_preview->area, m_preview->resolution, param);
-        StartThread(lock,
-                    [pipeline]() mutable
-                    {
-                        for (int line = 0; line < pipeline.Format().height && WriteLine(pipeline, line); ++line)
-                        {
-                        }
-                    });
+        StartThread(lock, [pipeline]() mutable {
+            for (int line = 0; line < pipeline.Format().height && WriteLine(pipeline, line); ++line)
+            {
+            }
+        });
     }
     return Out(out, std::int32_t{changed ? 1 : 0});
 }
@@ -215,10 +211,12 @@ std::pair<DEVICE_FRAME, SIZE> Device::Scanner::LocateArea(Preview& preview, cons
     if (param.m_refreshThumb != 0)
     {
         thumbnail = param.m_quad;
-        return {thumbnail, ThumbnailSize(thumbnail, (preview.source & kSourcePlaten) != 0, preview.resolution)};
+        return {thumbnail,
+                ThumbnailSize(thumbnail, (preview.source & kSourcePlaten) != 0, preview.resolution)};
     }
 
-    const auto [extent, size] = OnPixelGrid(bounds, {preview.area.left, preview.area.top}, preview.resolution);
+    const auto [extent, size] =
+        OnPixelGrid(bounds, {preview.area.left, preview.area.top}, preview.resolution);
     const RECT known = BoundsOf(thumbnail);
     const bool inThumbnail = param.m_thumbnailView != 0 && !IsRectEmpty(&known);
     return {inThumbnail ? PlaceInFrame(extent, thumbnail) : FrameOf(extent), size};
@@ -235,14 +233,16 @@ bool Device::Scanner::ProcessImage(Lock& lock, const IMAGE_PARAM& param)
     const auto [frame, size] = LocateArea(*m_preview, param);
     m_loadFactor = LoadFactor(param.m_options);
     const IMAGE_PARAM shown = ForDisplay(param.m_refreshThumb != 0 ? Uncorrected(param) : param);
-    SendLines(lock, RenderArea({CurrentBed(m_preview->source, param), frame, size, m_preview->resolution, shown}));
+    SendLines(lock,
+              RenderArea({CurrentBed(m_preview->source, param), frame, size, m_preview->resolution, shown}));
     return true;
 }
 
 void Device::Scanner::SendLines(Lock& lock, std::vector<std::uint8_t> bytes)
 {
-    StartThread(lock, [bytes = std::move(bytes)]
-                { g_ImageDB.WriteRingBuffer(bytes.data(), static_cast<std::uint32_t>(bytes.size())); });
+    StartThread(lock, [bytes = std::move(bytes)] {
+        g_ImageDB.WriteRingBuffer(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    });
 }
 
 bool Device::Scanner::SavePreview(const wchar_t* folder) const
@@ -272,13 +272,11 @@ DEVICE_FRAME Device::Scanner::DetectedFrame(const std::int32_t* index) const
 {
     const RECT passed = RectOf(m_pass.m_docRect);
     std::vector<DEVICE_FRAME> whole = m_bed.frames;
-    std::erase_if(whole,
-                  [&](const DEVICE_FRAME& frame)
-                  {
-                      const RECT bounds = BoundsOf(frame);
-                      return bounds.left < passed.left || bounds.top < passed.top || bounds.right > passed.right ||
-                             bounds.bottom > passed.bottom;
-                  });
+    std::erase_if(whole, [&](const DEVICE_FRAME& frame) {
+        const RECT bounds = BoundsOf(frame);
+        return bounds.left < passed.left || bounds.top < passed.top || bounds.right > passed.right ||
+               bounds.bottom > passed.bottom;
+    });
     if (index != nullptr)
     {
         return static_cast<std::size_t>(*index) < whole.size() ? whole[*index] : DEVICE_FRAME{};

@@ -59,14 +59,9 @@ std::uint32_t MessageFor(PaperStatus trouble)
 class PixelKeeper : public PageReceiver
 {
 public:
-    explicit PixelKeeper(std::vector<std::uint8_t>& pixels) : m_pixels(pixels)
-    {
-    }
+    explicit PixelKeeper(std::vector<std::uint8_t>& pixels) : m_pixels(pixels) {}
 
-    bool BeginPage(const PageFormat& /*format*/) override
-    {
-        return true;
-    }
+    bool BeginPage(const PageFormat& /*format*/) override { return true; }
 
     bool WriteLine(std::span<const std::uint8_t> line) override
     {
@@ -74,10 +69,7 @@ public:
         return true;
     }
 
-    bool EndPage(bool /*complete*/) override
-    {
-        return true;
-    }
+    bool EndPage(bool /*complete*/) override { return true; }
 
 private:
     std::vector<std::uint8_t>& m_pixels;
@@ -105,7 +97,7 @@ bool Device::Scanner::AnswerAboutScan(Lock& lock, HostCode code, const void* in,
         return SendResultImage(lock, *static_cast<RESULT_IMAGE*>(out));
     case HOST_GET_SOURCE:
     {
-        const bool paper = (m_model.units & DEVICE_UNIT_FEEDER) != 0 && m_originals.sheets > 0;
+        const bool paper = (m_model.sources & kSourceFeederOneSided) != 0 && m_originals.sheets > 0;
         return Out(out, m_originals.found.value_or(paper ? kSourceFeederOneSided : kSourcePlaten));
     }
     case HOST_GET_PAGE_BUSY:
@@ -133,16 +125,14 @@ bool Device::Scanner::StartScan(Lock& lock, const SCAN_PARAM& param, bool delive
     JoinThread(lock);
     BeginMoving(param);
     PickUpSheet();
-    StartPass(lock,
-              [this, param, deliver]
-              {
-                  if (!FeedSheet() || !GetReady())
-                  {
-                      return false;
-                  }
-                  return deliver ? Deliver(param, false, PassSeconds(param))
-                                 : RunLines(100, PassSeconds(param), [](int /*line*/) { return true; });
-              });
+    StartPass(lock, [this, param, deliver] {
+        if (!FeedSheet() || !GetReady())
+        {
+            return false;
+        }
+        return deliver ? Deliver(param, false, PassSeconds(param))
+                       : RunLines(100, PassSeconds(param), [](int /*line*/) { return true; });
+    });
     return true;
 }
 
@@ -168,20 +158,19 @@ bool Device::Scanner::Deliver(const SCAN_PARAM& param, bool straighten, double s
     lock.unlock();
 
     const DEVICE_FRAME frame = straighten ? param.m_image.m_quad : FrameOf(BoundsOf(param.m_image.m_quad));
-    Pipeline pipeline(bed, frame, {param.m_pixelWidth, param.m_pixelHeight}, param.m_scanResolution, param.m_image);
+    Pipeline pipeline(bed, frame, {param.m_pixelWidth, param.m_pixelHeight}, param.m_scanResolution,
+                      param.m_image);
     static_cast<PageFormat&>(page) = pipeline.Format();
     page.resolution = param.m_outputResolution;
     if (!receiver.BeginPage(page))
     {
         return false;
     }
-    const bool complete = RunLines(page.height, seconds,
-                                   [&](int line)
-                                   {
-                                       pipeline.Read(line);
-                                       pipeline.Adjust();
-                                       return receiver.WriteLine(pipeline.Pack());
-                                   });
+    const bool complete = RunLines(page.height, seconds, [&](int line) {
+        pipeline.Read(line);
+        pipeline.Adjust();
+        return receiver.WriteLine(pipeline.Pack());
+    });
     if (!receiver.EndPage(complete) || !complete)
     {
         return false;
@@ -269,7 +258,7 @@ bool Device::Scanner::FeedSheet()
         return false;
     }
     const bool twoSided = (m_source & kSourceTwoSided) != 0;
-    const bool turnedOver = m_sidesFed % 2 != 0 && (m_model.units & (DEVICE_UNIT_DUAL_SENSOR | DEVICE_UNIT_DUAL_SENSOR_2)) == 0;
+    const bool turnedOver = m_sidesFed % 2 != 0;
     m_pageNumber = (twoSided ? m_sidesFed : m_sidesFed / 2) + 1;
     m_sidesFed += twoSided ? 1 : 2;
     m_bed = LayOutSheet(m_model, m_pageNumber, turnedOver);
@@ -292,7 +281,8 @@ DEVICE_STATUS Device::Scanner::Status()
     {
         // While the last sheet is being scanned, the empty tray is no trouble.
         const bool runOut = m_operation == DeviceOperation::Idle && m_sidesFed >= 2 * m_originals.sheets;
-        status.m_paperStatus = m_paperTrouble == PaperStatus::Ready && runOut ? PaperStatus::Empty : m_paperTrouble;
+        status.m_paperStatus =
+            m_paperTrouble == PaperStatus::Ready && runOut ? PaperStatus::Empty : m_paperTrouble;
     }
     return status;
 }

@@ -49,7 +49,8 @@ int Opacity(const Layer& layer, const IMAGE_OPTIONS& corrections)
     int level = 0;
     if (layer.blemish == Layer::Blemish::Dust)
     {
-        level = std::max({corrections.m_levelBSensor, corrections.m_levelBFilm, corrections.m_levelBReflective});
+        level =
+            std::max({corrections.m_levelBSensor, corrections.m_levelBFilm, corrections.m_levelBReflective});
     }
     else if (layer.blemish == Layer::Blemish::GutterShadow)
     {
@@ -113,7 +114,8 @@ Sensor::Sensor(const Bed& bed, const RECT& area, int resolution, const IMAGE_OPT
     {
         const Placement& place = layer.place;
         const double angle = place.degrees * std::numbers::pi / 180;
-        Source source{layer, BoundsOf(place.Corners()), nullptr, {std::cos(angle), std::sin(angle)}, 1.0 / 256};
+        Source source{
+            layer, BoundsOf(place.Corners()), nullptr, {std::cos(angle), std::sin(angle)}, 1.0 / 256};
         source.layer.opacity = Opacity(layer, corrections);
         RECT seen;
         if (source.layer.opacity == 0 || !IntersectRect(&seen, &source.bounds, &area))
@@ -124,7 +126,8 @@ Sensor::Sensor(const Bed& bed, const RECT& area, int resolution, const IMAGE_OPT
         {
             const double wanted = place.width * resolution / kUnitsPerInch;
             source.picture = Picture(layer, static_cast<int>(std::clamp<double>(wanted, 48, kFinestPicture)));
-            source.scale = std::min(source.picture->Width() / place.width, source.picture->Height() / place.height);
+            source.scale =
+                std::min(source.picture->Width() / place.width, source.picture->Height() / place.height);
         }
         m_sources.push_back(std::move(source));
     }
@@ -185,9 +188,10 @@ void Sensor::Overlay(const Source& source, Point start, Point step, std::span<Co
         const auto v = static_cast<int>(y >> 16);
         const int inside = std::max(0, std::min(edgeX - std::abs(u), edgeY - std::abs(v)));
         const auto opacity = inside >= fade ? layer.opacity : std::int64_t{layer.opacity} * inside / fade;
-        const Color color = picture == nullptr ? layer.color
-                                               : AsFilm(layer, Interpolate(*picture, u + (picture->Width() << 15),
-                                                                           v + (picture->Height() << 15)));
+        const Color color = picture == nullptr
+                                ? layer.color
+                                : AsFilm(layer, Interpolate(*picture, u + (picture->Width() << 15),
+                                                            v + (picture->Height() << 15)));
         target = Mix(target, color, static_cast<std::uint32_t>(opacity));
         x += stepX;
         y += stepY;

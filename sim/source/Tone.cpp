@@ -15,7 +15,8 @@ namespace
 constexpr int kNeutral = 128;
 constexpr int kNeutralGamma = 2200;
 
-template <typename Function> Curve Tabulate(Function function)
+template <typename Function>
+Curve Tabulate(Function function)
 {
     Curve curve;
     for (int level = 0; level < 256; ++level)
@@ -62,26 +63,29 @@ Curve SplineCurve(const TONE_PARAM::Point* points, int count)
     }
 
     int knot = 0;
-    return Tabulate(
-        [&](int level)
+    return Tabulate([&](int level) {
+        while (knot < count - 2 && level > points[knot + 1].x)
         {
-            while (knot < count - 2 && level > points[knot + 1].x)
-            {
-                ++knot;
-            }
-            const double after = std::clamp((level - points[knot].x) / gap(knot), 0.0, 1.0);
-            const double before = 1 - after;
-            const double sag = before * (before * before - 1) * bend[knot] + after * (after * after - 1) * bend[knot + 1];
-            return before * points[knot].y + after * points[knot + 1].y + sag * gap(knot) * gap(knot) / 6;
-        });
+            ++knot;
+        }
+        const double after = std::clamp((level - points[knot].x) / gap(knot), 0.0, 1.0);
+        const double before = 1 - after;
+        const double sag =
+            before * (before * before - 1) * bend[knot] + after * (after * after - 1) * bend[knot + 1];
+        return before * points[knot].y + after * points[knot + 1].y + sag * gap(knot) * gap(knot) / 6;
+    });
 }
 
 Curve ChannelCurve(const TONE_PARAM& tone, int channel)
 {
-    LEVELS_CURVE_REQUEST levels{tone.m_shadow[channel], tone.m_midtone[channel], tone.m_highlight[channel], {},
+    LEVELS_CURVE_REQUEST levels{tone.m_shadow[channel],
+                                tone.m_midtone[channel],
+                                tone.m_highlight[channel],
+                                {},
                                 static_cast<std::uint16_t>(channel)};
     std::ranges::copy(tone.m_greyPoint, std::begin(levels.m_greyPoint));
-    Curve curve = Chain(LevelsCurve(levels), BrightnessCurve({tone.m_brightness[channel], tone.m_contrast[channel]}));
+    Curve curve =
+        Chain(LevelsCurve(levels), BrightnessCurve({tone.m_brightness[channel], tone.m_contrast[channel]}));
     if (channel != kMasterChannel)
     {
         curve = Chain(curve, BalanceCurve(tone.m_colorBalance[channel]));
@@ -102,12 +106,10 @@ Curve StraightCurve()
 Curve StretchCurve(int black, int white, double exponent)
 {
     const double range = std::max(1, white - black);
-    return Tabulate(
-        [&](int level)
-        {
-            const double share = std::clamp((level - black) / range, 0.0, 1.0);
-            return 255 * (exponent == 1 ? share : std::pow(share, exponent));
-        });
+    return Tabulate([&](int level) {
+        const double share = std::clamp((level - black) / range, 0.0, 1.0);
+        return 255 * (exponent == 1 ? share : std::pow(share, exponent));
+    });
 }
 
 Curve Chain(const Curve& first, const Curve& second)
@@ -142,8 +144,10 @@ std::array<Curve, TONE_PARAM::kChannels> ToneCurves(const TONE_PARAM& tone)
     std::array<Curve, TONE_PARAM::kChannels> curves;
     for (int channel = 0; channel < kToneChannels; ++channel)
     {
-        const Curve gamma = StretchCurve(0, 255, kNeutralGamma / std::max<double>(100, tone.m_gamma[channel]));
-        curves[channel] = Chain(channel == kMasterChannel ? master : Chain(ChannelCurve(tone, channel), master), gamma);
+        const Curve gamma =
+            StretchCurve(0, 255, kNeutralGamma / std::max<double>(100, tone.m_gamma[channel]));
+        curves[channel] =
+            Chain(channel == kMasterChannel ? master : Chain(ChannelCurve(tone, channel), master), gamma);
     }
     return curves;
 }

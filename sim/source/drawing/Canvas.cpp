@@ -26,16 +26,13 @@ NoiseTile MakeNoise()
     {
         std::ranges::generate(row, [&] { return random.Below(256) - 128; });
     }
-    const auto octave = [&](int x, int y, int cell)
-    {
-        const auto ease = [cell](int at)
-        {
+    const auto octave = [&](int x, int y, int cell) {
+        const auto ease = [cell](int at) {
             const int part = at % cell * 256 / cell;
             return part * part * (768 - 2 * part) >> 16;
         };
         const int cells = kNoiseSize / cell;
-        const auto along = [&](int row)
-        {
+        const auto along = [&](int row) {
             const auto& values = lattice[row % cells];
             return values[x / cell] * (256 - ease(x)) + values[(x / cell + 1) % cells] * ease(x);
         };
@@ -113,7 +110,8 @@ private:
     std::vector<std::int16_t> m_steps;
 };
 
-template <typename Handle> using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, BOOL(WINAPI*)(HGDIOBJ)>;
+template <typename Handle>
+using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, BOOL(WINAPI*)(HGDIOBJ)>;
 
 } // namespace
 
@@ -134,8 +132,9 @@ int Canvas::Noise(int x, int y) const
     // Squeezed from above, as clouds and ground look from a distance.
     const int u = x * m_noiseStep >> 8;
     const int v = y * m_noiseStep * 3 >> 8;
-    const auto along = [u](const auto& row)
-    { return row[(u >> 8) % kNoiseSize] * (256 - (u & 255)) + row[((u >> 8) + 1) % kNoiseSize] * (u & 255); };
+    const auto along = [u](const auto& row) {
+        return row[(u >> 8) % kNoiseSize] * (256 - (u & 255)) + row[((u >> 8) + 1) % kNoiseSize] * (u & 255);
+    };
     return (along(tile[(v >> 8) % kNoiseSize]) * (256 - (v & 255)) +
             along(tile[((v >> 8) + 1) % kNoiseSize]) * (v & 255)) >>
            16;
@@ -163,7 +162,8 @@ void Canvas::Fill(const std::vector<Point>& outline, const Paint& paint)
     const Coverage coverage(scaled, box);
     for (int y = box.top; y < box.bottom; ++y)
     {
-        const Color plain = Mix(paint.top, paint.bottom, (y - extent.top) * 256 / (extent.bottom - extent.top));
+        const Color plain =
+            Mix(paint.top, paint.bottom, (y - extent.top) * 256 / (extent.bottom - extent.top));
         const Color dark = Mix(plain, 0, paint.roughness);
         const Color light = Mix(plain, 0xFFF8E0, paint.roughness / 3);
         const std::int16_t* steps = coverage.Row(y);
@@ -206,7 +206,8 @@ void Canvas::Line(Point from, Point to, double thickness, const Paint& paint)
     const double half = thickness / 2 / std::hypot(to.x - from.x, to.y - from.y);
     const double x = (to.y - from.y) * half;
     const double y = (from.x - to.x) * half;
-    Fill({{from.x + x, from.y + y}, {to.x + x, to.y + y}, {to.x - x, to.y - y}, {from.x - x, from.y - y}}, paint);
+    Fill({{from.x + x, from.y + y}, {to.x + x, to.y + y}, {to.x - x, to.y - y}, {from.x - x, from.y - y}},
+         paint);
 }
 
 void Canvas::Glow(Point centre, double radius, Color color, int opacity)

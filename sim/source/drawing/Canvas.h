@@ -30,9 +30,7 @@ struct Point
 class Random
 {
 public:
-    explicit Random(int seed) : m_state(static_cast<std::uint32_t>(seed) * 2654435761U + 12345U)
-    {
-    }
+    explicit Random(int seed) : m_state(static_cast<std::uint32_t>(seed) * 2654435761U + 12345U) {}
 
     int Below(int limit)
     {
@@ -40,10 +38,7 @@ public:
         return static_cast<int>((m_state >> 12) % static_cast<std::uint32_t>(limit));
     }
 
-    double Between(double low, double high)
-    {
-        return low + (high - low) * Below(4096) / 4096;
-    }
+    double Between(double low, double high) { return low + (high - low) * Below(4096) / 4096; }
 
 private:
     std::uint32_t m_state;
@@ -70,20 +65,11 @@ class Canvas
 public:
     Canvas(int width, int height, double unitsAcross, Color background);
 
-    [[nodiscard]] int Width() const
-    {
-        return m_width;
-    }
+    [[nodiscard]] int Width() const { return m_width; }
 
-    [[nodiscard]] int Height() const
-    {
-        return m_height;
-    }
+    [[nodiscard]] int Height() const { return m_height; }
 
-    [[nodiscard]] const Color* Row(int y) const
-    {
-        return &m_pixels[static_cast<std::size_t>(y) * m_width];
-    }
+    [[nodiscard]] const Color* Row(int y) const { return &m_pixels[static_cast<std::size_t>(y) * m_width]; }
 
     [[nodiscard]] int ToPixels(double units) const;
 
@@ -103,10 +89,7 @@ public:
     void Text(std::wstring_view text, Point topLeft, const Font& font, Color color);
 
 private:
-    Color* MutableRow(int y)
-    {
-        return &m_pixels[static_cast<std::size_t>(y) * m_width];
-    }
+    Color* MutableRow(int y) { return &m_pixels[static_cast<std::size_t>(y) * m_width]; }
 
     // Cloudy noise from 0 to 255.
     [[nodiscard]] int Noise(int x, int y) const;

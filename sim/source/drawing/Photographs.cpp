@@ -19,7 +19,8 @@ std::vector<Point> Skyline(Random& random, const std::vector<double>& heights, d
     std::vector<Point> line;
     for (const double height : heights)
     {
-        line.push_back({kWidth * static_cast<double>(line.size()) / static_cast<double>(heights.size() - 1), height});
+        line.push_back(
+            {kWidth * static_cast<double>(line.size()) / static_cast<double>(heights.size() - 1), height});
     }
     for (int round = 0; round < 5; ++round, crags *= 0.55)
     {
@@ -43,7 +44,8 @@ std::vector<Point> Swell(Random& random, double level, double rise)
     std::vector<Point> line;
     for (int x = 0; x <= kWidth; x += 3)
     {
-        line.push_back({1.0 * x, level + rise * (std::sin(x * pace + phase) + 0.3 * std::sin(x * 0.09 + 2 * phase))});
+        line.push_back(
+            {1.0 * x, level + rise * (std::sin(x * pace + phase) + 0.3 * std::sin(x * 0.09 + 2 * phase))});
     }
     return line;
 }
@@ -83,7 +85,8 @@ void Tree(Canvas& canvas, Random& random, Point foot, double size)
     {
         const double angle = random.Between(0, 6.28);
         const double reach = size * random.Between(0.05, 0.4);
-        const Point at{foot.x + reach * std::cos(angle), foot.y - size * 0.68 + reach * std::sin(angle) * 0.75};
+        const Point at{foot.x + reach * std::cos(angle),
+                       foot.y - size * 0.68 + reach * std::sin(angle) * 0.75};
         const Color leaves = Mix(0x16381A, 0x5C8C30, clump * 5 + random.Below(60));
         canvas.Oval(at, size * 0.12, size * 0.1, {leaves, Mix(leaves, 0, 70)});
     }
@@ -95,8 +98,12 @@ void Birds(Canvas& canvas, Random& random, Point flock, Color color)
     {
         const Point at{flock.x + random.Between(-12, 12), flock.y + random.Between(-6, 6)};
         const double span = random.Between(1, 1.9);
-        canvas.Fill({{at.x - span, at.y - span * 0.4}, {at.x - span * 0.4, at.y - span * 0.45}, {at.x, at.y - 0.15},
-                     {at.x + span * 0.4, at.y - span * 0.5}, {at.x + span, at.y - span * 0.5}, {at.x, at.y + 0.25}},
+        canvas.Fill({{at.x - span, at.y - span * 0.4},
+                     {at.x - span * 0.4, at.y - span * 0.45},
+                     {at.x, at.y - 0.15},
+                     {at.x + span * 0.4, at.y - span * 0.5},
+                     {at.x + span, at.y - span * 0.5},
+                     {at.x, at.y + 0.25}},
                     {color});
     }
 }
@@ -112,7 +119,8 @@ void ShadeSummits(Canvas& canvas, Random& random, const std::vector<Point>& skyl
         face.push_back({face.back().x + 8, foot});
         for (int step = 12; step > 0; --step)
         {
-            face.push_back({top.x + step * 0.5 + random.Between(-1.8, 1.8), top.y + (foot - top.y) * step / 12});
+            face.push_back(
+                {top.x + step * 0.5 + random.Between(-1.8, 1.8), top.y + (foot - top.y) * step / 12});
         }
         canvas.Fill(face, {0x2C4470, 0x2C4460, 90, 125});
     }
@@ -136,7 +144,8 @@ void MountainLake(Canvas& canvas, Random& random)
     for (int tree = 0; tree < 130; ++tree)
     {
         const double x = random.Between(0, kWidth);
-        Fir(canvas, {x, 63}, random.Between(2, 5) + std::abs(x - 78) * 0.09, Mix(0x0C281C, 0x285030, random.Below(256)));
+        Fir(canvas, {x, 63}, random.Between(2, 5) + std::abs(x - 78) * 0.09,
+            Mix(0x0C281C, 0x285030, random.Below(256)));
     }
     canvas.Water(62.5, 0x08485C, 1.6);
     canvas.Fill({{92, 83}, {116, 82}, {112, 85.6}, {96, 86}}, {0xE04428, 0x801810});
@@ -174,8 +183,7 @@ void SunsetSail(Canvas& canvas, Random& random)
 void Balloon(Canvas& canvas, Point centre, double radius, Color first, Color second)
 {
     // A gore lies between two meridians, each given by its share of the envelope's half width.
-    const auto gore = [&](double left, double right)
-    {
+    const auto gore = [&](double left, double right) {
         constexpr int kSteps = 20;
         std::vector<Point> outline;
         for (int step = -kSteps; step <= kSteps; ++step)
@@ -192,7 +200,8 @@ void Balloon(Canvas& canvas, Point centre, double radius, Color first, Color sec
     for (int index = 0; index < kGores; ++index)
     {
         const Color cloth = Mix(index % 2 == 0 ? first : second, 0x201030, index * index * 3 / 2);
-        canvas.Fill(gore(-std::cos(3.1416 * index / kGores), 1), {Mix(cloth, 0xFFFFFF, 50), Mix(cloth, 0, 60)});
+        canvas.Fill(gore(-std::cos(3.1416 * index / kGores), 1),
+                    {Mix(cloth, 0xFFFFFF, 50), Mix(cloth, 0, 60)});
     }
     const double basket = centre.y + radius * 1.5;
     for (const double side : {-1.0, 1.0})
@@ -247,7 +256,8 @@ void PoppyField(Canvas& canvas, Random& random)
         const Color petal = poppy % 9 == 0 ? 0xFFFCF0 : Mix(0xD81410, 0xFF5020, random.Below(256));
         if (size > 0.9)
         {
-            canvas.Line(at, {at.x + random.Between(-1, 1), at.y + size * 5}, size * 0.12, {0x88B048, 0x305818});
+            canvas.Line(at, {at.x + random.Between(-1, 1), at.y + size * 5}, size * 0.12,
+                        {0x88B048, 0x305818});
         }
         canvas.Oval(at, size, size * 0.75, {petal, Mix(petal, 0x400000, 90)});
         if (size > 0.9)
@@ -266,7 +276,8 @@ void Lighthouse(Canvas& canvas, Random& random)
     for (int crest = 0; crest < 90; ++crest)
     {
         const double depth = random.Between(2, 34);
-        canvas.Oval({random.Between(0, 110), 66 + depth}, depth * 0.16, depth * 0.012, {0xFFFFFF, 0xD0F0F8, 0, 150});
+        canvas.Oval({random.Between(0, 110), 66 + depth}, depth * 0.16, depth * 0.012,
+                    {0xFFFFFF, 0xD0F0F8, 0, 150});
     }
     const std::vector<Point> cliff = Skyline(random, {130, 116, 102, 72, 66, 65, 68}, 2);
     Land(canvas, cliff, 131, {0xA08868, 0x181410, 190});
@@ -277,12 +288,16 @@ void Lighthouse(Canvas& canvas, Random& random)
     for (int band = 0; band < 5; ++band)
     {
         const double top = 26 + band * 8;
-        canvas.Fill({{108 - half(top), top}, {108 + half(top), top}, {108 + half(66), 66}, {108 - half(66), 66}},
-                    {band % 2 == 0 ? 0xFCF8F0U : 0xD82820U});
+        canvas.Fill(
+            {{108 - half(top), top}, {108 + half(top), top}, {108 + half(66), 66}, {108 - half(66), 66}},
+            {band % 2 == 0 ? 0xFCF8F0U : 0xD82820U});
     }
     for (const double from : {0.1, 0.4, 0.7})
     {
-        canvas.Fill({{108 + half(26) * from, 26}, {108 + half(26), 26}, {108 + half(66), 66}, {108 + half(66) * from, 66}},
+        canvas.Fill({{108 + half(26) * from, 26},
+                     {108 + half(26), 26},
+                     {108 + half(66), 66},
+                     {108 + half(66) * from, 66}},
                     {0x182848, 0x182848, 0, 36});
     }
     canvas.Box({105.4, 19}, {110.6, 25}, {0xFFF4B0, 0xE8B848});
@@ -302,7 +317,8 @@ void HarbourAtNight(Canvas& canvas, Random& random)
     Sky(canvas, 68, 0x081038, 0x28407C, 0xF09860);
     for (int star = 0; star < 60; ++star)
     {
-        canvas.Oval({random.Between(0, kWidth), random.Between(0, 30)}, 0.18, 0.18, {0xFFFFFF, 0xFFFFFF, 0, 170});
+        canvas.Oval({random.Between(0, kWidth), random.Between(0, 30)}, 0.18, 0.18,
+                    {0xFFFFFF, 0xFFFFFF, 0, 170});
     }
     canvas.Glow({26, 17}, 18, 0xB8C8F8, 110);
     canvas.Oval({26, 17}, 4, 4, {0xFFFCE8, 0xE0E0D8, 40});
@@ -333,7 +349,8 @@ void HarbourAtNight(Canvas& canvas, Random& random)
 
 Canvas DrawPhotograph(int number, int width)
 {
-    static constexpr std::array kMotifs{MountainLake, Balloons, PoppyField, SunsetSail, Lighthouse, HarbourAtNight};
+    static constexpr std::array kMotifs{MountainLake, Balloons,   PoppyField,
+                                        SunsetSail,   Lighthouse, HarbourAtNight};
     Canvas canvas(width, std::max(2, width * 2 / 3), kWidth, 0);
     Random random(number + 1);
     kMotifs[number % kMotifs.size()](canvas, random);

@@ -16,8 +16,9 @@ constexpr Color kPaper = 0xF8F7F2;
 constexpr Color kInk = 0x18181C;
 constexpr Color kAccent = 0x1C5C9C;
 
-constexpr std::array kTitles{L"A summer in the mountains", L"Up with the morning wind", L"The road through the fields",
-                             L"An evening under sail",     L"The keeper of the light",  L"Home by the night ferry"};
+constexpr std::array kTitles{L"A summer in the mountains",   L"Up with the morning wind",
+                             L"The road through the fields", L"An evening under sail",
+                             L"The keeper of the light",     L"Home by the night ferry"};
 
 constexpr std::array kSentences{
     L"We left before sunrise, with two cameras and far more film than we could ever use.",
@@ -86,7 +87,8 @@ Canvas DrawTextPage(int number, int width)
     top = Paragraph(canvas, top, chapter * 3 + 4);
     canvas.Paste(DrawPhotograph(number - 1, canvas.ToPixels(96)), {kLeft, top + 2});
     BarChart(canvas, random, {128, top + 8}, {kRight, top + 66});
-    canvas.Text(L"The view, and the miles that we walked each day.", {kLeft, top + 68}, {3.4, false}, 0x585860);
+    canvas.Text(L"The view, and the miles that we walked each day.", {kLeft, top + 68}, {3.4, false},
+                0x585860);
     top = Paragraph(canvas, top + 78, chapter * 3 + 8);
     Paragraph(canvas, top, chapter * 3 + 1);
 
