@@ -27,22 +27,20 @@ int CDialog::DoModal()
     if (m_hWnd)
         return kFailed;
     const CWindow owner = FindOwner();
-    const bool ownerWasEnabled = owner.IsWindowEnabled();
+    m_disabledOwner = owner.IsWindowEnabled() ? owner : nullptr;
     m_modal = true;
     m_ended = false;
     m_result = IDCANCEL;
 
     const ScopeExit close([&] {
         // The owner is enabled while the dialog still exists, or another program would be activated.
-        if (ownerWasEnabled)
-            owner.EnableWindow(true);
+        m_disabledOwner.EnableWindow(true);
         if (m_hWnd && ::GetActiveWindow() == m_hWnd && owner.IsWindowVisible())
             ::SetActiveWindow(owner);
         DestroyWindow();
         m_modal = false;
     });
-    if (ownerWasEnabled)
-        owner.EnableWindow(false);
+    m_disabledOwner.EnableWindow(false);
 
     if (!CreateIndirect(owner))
         return kFailed;
@@ -50,6 +48,12 @@ int CDialog::DoModal()
         ShowWindow(SW_SHOWNORMAL);
     RunModalLoop();
     return m_result;
+}
+
+void CDialog::AbandonModal()
+{
+    m_disabledOwner.EnableWindow(true);
+    DestroyWindow();
 }
 
 CWindow CDialog::FindOwner() const

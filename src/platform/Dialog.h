@@ -23,6 +23,9 @@ public:
 
     /// Ends a modal dialog, from any thread; hides a modeless one.
     void EndDialog(int result);
+    /// Cancels a modal dialog from inside its own loop, without waiting for the loop to come round: the owner
+    /// is enabled and the window gone when this returns.
+    void AbandonModal();
     bool IsModal() const { return m_modal; }
 
     /// Dialog navigation: Tab, arrows, mnemonics, Enter and Esc.
@@ -65,5 +68,6 @@ private:
     std::atomic<bool> m_modal = false;
     std::atomic<bool> m_ended = false;
     std::atomic<int> m_result = IDCANCEL;
+    CWindow m_disabledOwner;
     bool m_initialized = false;
 };

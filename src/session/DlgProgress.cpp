@@ -1,6 +1,7 @@
 // The progress window's own side: what runs on the user-interface thread.
 #include "session/DlgProgress.h"
 
+#include "base/Host.h"
 #include "base/Strings.h"
 #include "ids/Controls.h"
 #include "ids/Dialogs.h"
@@ -149,6 +150,9 @@ void CDlgProgress::OnCancel()
         m_pResultDlg->Close();
     Abort();
     RequestUiState(UiState::CancelRequested);
+    // A worker that waits for the next line of a stalled device would never get to look at the flag.
+    if (m_phase == Phase::Previewing || m_phase == Phase::ProcessingImages)
+        host::SetCancelFlag();
 }
 
 void CDlgProgress::OnDestroy()

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDlgProgress;
@@ -73,7 +74,7 @@ public:
     void QueueHostMessage(std::uint32_t code);
     /// Shows the message that the data-source module queued, if there is one. The default owner is
     /// GetMessageOwner.
-    void ShowQueuedMessage(HWND owner = nullptr);
+    void ShowQueuedMessage(CWindow owner = nullptr);
 
     /// Takes a message of the host's loop and gives the HostNotify bits.
     std::uint32_t OnHostMessage(MSG& msg);
@@ -87,13 +88,16 @@ public:
 
     /// Dispatches at most one message, never waits, and gives the HostNotify bits.
     std::uint32_t PumpTransfer();
-    /// Starts the requested transfer and pumps until the device has started.
-    void StartTransfer();
-    /// Pumps until it is over.
-    void FinishTransfer();
+    enum class PumpUntil
+    {
+        Started,
+        Ended,
+    };
+    /// Starts the requested transfer and pumps it. Returns at once when there is nothing to run.
+    void RunTransfer(PumpUntil until);
 
     /// Either thread.
-    HWND ScanResultWindow() const;
+    CWindow ScanResultWindow() const;
 
     CConfiguration m_config;
     HostMessageQueue m_hostMessages;
@@ -108,25 +112,28 @@ private:
     bool StartWithoutWindow(const ENABLE_PARAM& param);
     bool ChooseScanWithoutWindow(const ENABLE_PARAM& param);
     void RequestScanWithoutWindow(SessionState request);
+    void CloseBeforeScan();
 
     void StoreSessionState(SessionState state);
     void WakeHost() const;
     void ApplyMessageVerdict();
     void DiscardLostPreview();
 
-    void CreateProgressWindow(bool startWorker);
+    void CreateTransferWindows();
     std::shared_ptr<CDlgProgress> GetProgressWindow();
     bool TranslateForTransferWindows(MSG& msg) const;
     bool IsTransferBusy() const;
-    bool WaitAndPump();
-    void DestroyTransferWindows();
+    bool DispatchOneMessage();
+    void ReturnQuit();
+    void WaitForMessageOrWorker() const;
+    void StopTransferWorker();
     void ActAfterScan();
 
     std::atomic<SessionState> m_sessionState = SESSION_IDLE;
     std::atomic<bool> m_enabled = false;
-    bool m_sessionAlive = true; ///< Cleared when a device message has ended the session.
-    bool m_quitTaken = false;   ///< The pump has met a WM_QUIT, which the host gets back afterwards.
-    DWORD m_hostThreadId = 0;
+    bool m_sessionAlive = true;    ///< Cleared when a device message has ended the session.
+    std::optional<int> m_quitCode; ///< Of a WM_QUIT that the pump has met; the host gets it back afterwards.
+    std::atomic<DWORD> m_hostThreadId = 0;
 
     CLock m_progressLock; ///< For changing m_pDlgProgress, and for reading it on another thread.
     std::shared_ptr<CDlgScanResult> m_pDlgScanResult;

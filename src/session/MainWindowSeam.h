@@ -36,8 +36,6 @@ public:
     /// Starting also posts one tick. Prefer a RefreshPause.
     virtual void SetRefreshTimer(bool /*running*/) {}
     virtual void ResetToneChannels() {}
-    /// The information window is showing a notice of its own.
-    virtual bool IsInformationBusy() const { return false; }
 
     CWindow ScanResultWindow() const final;
 };

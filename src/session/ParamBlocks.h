@@ -29,3 +29,9 @@ IMAGE_PARAM BuildImageParam(const CConfiguration& config, int area, ImageUse use
 
 /// The curve points come in ascending x, each x once.
 TONE_PARAM BuildToneParam(const TONE_SETTING& tone);
+
+/// Where an area of thumbnail view, whose frame is relative to its detected frame, lies on the document.
+QUAD GetQuadOnDocument(const CConfiguration& config, int area);
+
+/// Each scanned page is also shown in the scan-result window.
+bool UsesResultWindow(const STAT_BLOCK& stat);

@@ -25,6 +25,9 @@ enum class Begin
 /// (STAT_BLOCK::m_previewDone), and one that broke off sets STAT_BLOCK::m_imageError.
 bool RunPreviewScan(CDlgProgress* dialog, PreviewKind kind, Begin begin = Begin::Now);
 
+/// Sizes the preview image for the document, in the colour mode of the current area.
+void PreparePreviewImage();
+
 /// Fetches the images of the changed areas, and the thumbnails when they are due.
 bool RunThumbnailScan(CDlgProgress* dialog);
 

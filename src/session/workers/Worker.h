@@ -4,6 +4,9 @@
 
 #include "platform/Windows.h"
 
+#include <functional>
+#include <optional>
+
 class CDlgProgress;
 
 /// Exit codes.
@@ -21,13 +24,18 @@ bool WaitDeviceReady(CDlgProgress* dialog);
 bool WatchDeviceStatus(CDlgProgress* dialog);
 
 /// Follows one image to its end. The device's speed is noted for the resolution `rateIndex`.
-bool TrackTransferProgress(CDlgProgress* dialog, int area, int rateIndex);
+bool TrackTransferProgress(CDlgProgress& dialog, int area, int rateIndex);
+/// The same without moving the bar.
+bool WaitForTransfer(CDlgProgress* dialog);
 
 /// Reads what the device detected into the configuration.
 bool ReadDetectedFrames(CDlgProgress* dialog);
 
 /// Sleeps between two queries. False when the worker must give up because its window is closing.
 bool PauseBetweenQueries(CDlgProgress* dialog);
+
+/// Asks every 100 ms until the answer is true. False when there is no answer or the operation is aborted.
+bool PollUntil(CDlgProgress* dialog, const std::function<std::optional<bool>()>& ask);
 
 /// When the operation has been aborted, passes that on to the device and gives true.
 bool CancelIfAborted(const CDlgProgress* dialog);

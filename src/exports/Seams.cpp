@@ -1,0 +1,10 @@
+#include "exports/Seams.h"
+
+#include "session/DialogSeam.h"
+#include "session/MainWindowSeam.h"
+
+void ConnectSeams()
+{
+    SetMainWindowSeam(nullptr);
+    SetDialogSeam(nullptr);
+}

@@ -1,0 +1,118 @@
+// The session's state, the device's messages, and what the host's message loop learns of both.
+#include "platform/Scope.h"
+#include "session/DlgProgress.h"
+#include "session/JXVUIApp.h"
+#include "session/MainWindowSeam.h"
+#include "session/ScanValidation.h"
+#include "ui/MessageBox.h"
+
+bool CJXVUIApp::SetSessionState(SessionState state)
+{
+    if (IsScanRequest(state))
+    {
+        const ScanCheck check = ValidateScanRequest();
+        if (check == ScanCheck::Refused && m_noUI)
+            RequestClose();
+        if (check != ScanCheck::Passed)
+            return false;
+        m_config.CountScan();
+    }
+    StoreSessionState(state);
+    return true;
+}
+
+void CJXVUIApp::StoreSessionState(SessionState state)
+{
+    // A worker may request the close at any moment, and that request must not be lost.
+    SessionState before = m_sessionState;
+    SessionState after{};
+    do
+        after = NextSessionState(before, state);
+    while (!m_sessionState.compare_exchange_weak(before, after));
+
+    if (after != before && after != SESSION_IDLE && after != SESSION_TRANSFERRING)
+        WakeHost();
+}
+
+void CJXVUIApp::RequestClose()
+{
+    StoreSessionState(SESSION_CLOSE_REQUESTED);
+}
+
+/// The host hears from us only when its loop has a message to bring, and no window of ours may be ticking.
+void CJXVUIApp::WakeHost() const
+{
+    if (m_enabled)
+        ::PostThreadMessageW(m_hostThreadId, WM_NULL, 0, 0);
+}
+
+std::uint32_t CJXVUIApp::GetHostNotification(const MSG* msg) const
+{
+    return HostNotificationOf(m_sessionState, msg != nullptr);
+}
+
+void CJXVUIApp::QueueHostMessage(std::uint32_t code)
+{
+    if (const auto progress = GetProgressWindow(); progress && HostMessageAbortsOperation(code))
+        progress->Abort();
+    m_hostMessages.Queue(code);
+    WakeHost();
+}
+
+void CJXVUIApp::ShowQueuedMessage(CWindow owner)
+{
+    const auto code = m_hostMessages.BeginShowing();
+    if (!code)
+        return;
+    const ScopeExit shown([&] { m_hostMessages.EndShowing(); });
+    if (m_pDlgProgress)
+        m_pDlgProgress->HideForMessage();
+    ShowMessageBox(*code, owner ? owner : GetMessageOwner(), m_config.FormatDeviceError(*code, kErrorForBox),
+                   MB_ICONERROR);
+}
+
+void CJXVUIApp::ApplyMessageVerdict()
+{
+    const AfterMessage verdict = m_hostMessages.TakeVerdict();
+    if (verdict == AfterMessage::GoOn || !m_enabled)
+        return;
+    RequestClose();
+    if (verdict == AfterMessage::CloseAndDiscard)
+        DiscardLostPreview();
+}
+
+void CJXVUIApp::DiscardLostPreview()
+{
+    m_sessionAlive = false;
+    // The settings and the callback are the worker's until it has ended.
+    StopTransferWorker();
+    m_config.EndPreview();
+    MainWindow().SetRefreshTimer(false);
+    m_config.ClearPreview();
+    if (m_config.m_stat.IsFilm())
+    {
+        MainWindow().CloseToneDialogs();
+        MainWindow().ResetToneChannels();
+    }
+}
+
+std::uint32_t CJXVUIApp::OnHostMessage(MSG& msg)
+{
+    if (msg.hwnd && msg.hwnd == m_hWndParent)
+        return 0;
+    ShowQueuedMessage();
+    ApplyMessageVerdict();
+
+    bool handled = false;
+    if (m_sessionState == SESSION_TRANSFER_DONE)
+    {
+        if (m_sessionAlive)
+        {
+            handled = TranslateForTransferWindows(msg);
+            EndProgress(/*completed=*/true);
+        }
+        SetSessionState(SESSION_IDLE);
+    }
+    handled = handled || MainWindow().FilterMessage(msg) || m_config.m_stat.m_modalLoop;
+    return (handled ? HOST_NOTIFY_HANDLED : 0U) | GetHostNotification(&msg);
+}
