@@ -1,0 +1,179 @@
+#include "UiTest.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "ids/Strings.h"
+#include "model/Configuration.h"
+#include "ui/AppDialog.h"
+#include "ui/ChooseFolder.h"
+#include "ui/MessageBox.h"
+#include "ui/MessageBoxWindow.h"
+#include "ui/WindowHelpers.h"
+
+#include <jxvui/Exports.h>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace
+{
+using testing::HasSubstr;
+
+class Messages : public UiTest
+{
+protected:
+    std::unique_ptr<CConfiguration> m_config = std::make_unique<CConfiguration>();
+};
+
+TEST_F(Messages, EveryNumberHasATextWithItsArgumentsFilledIn)
+{
+    for (int number = 11; number <= 61; ++number)
+    {
+        const bool unused = number == 11 || number == 55 || number == 57 || number == 61;
+        const NumberedMessage message = GetNumberedMessage(MessageNumber{number}, L"A", L"B");
+        EXPECT_EQ(message.text.empty(), unused) << number;
+        EXPECT_EQ(message.style == MB_OK, unused) << number;
+    }
+    EXPECT_THAT(GetNumberedMessage(MessageNumber::ListFullAtTen).text, HasSubstr(L"10"));
+    EXPECT_THAT(GetNumberedMessage(MessageNumber::ListFullAtTwenty).text, HasSubstr(L"20"));
+    EXPECT_THAT(GetNumberedMessage(MessageNumber::AskDeleteEntry, L"100%s").text, HasSubstr(L"100%s"));
+
+    Config().m_deviceInfo.m_maxWidthPixels = {21000, 50000};
+    Config().m_deviceInfo.m_maxHeightPixels = {30000, 60000};
+    Config().m_deviceInfo.m_maxDataGiB = {1.8, 4};
+    Config().m_stat.m_largeImageLimits = TRUE;
+    EXPECT_EQ(GetNumberedMessage(MessageNumber::OverDeviceLimits).text,
+              Format(LoadResString(IDS_OVER_DEVICE_LIMITS), L"50000", L"60000", L"4.0"));
+}
+
+TEST_F(Messages, ScanResultIsHiddenOnlyWhileABoxIsUp)
+{
+    CAppDialog scanResult(IDD_SAMPLE_FORM);
+    ASSERT_TRUE(scanResult.Create(nullptr));
+    scanResult.ShowWindow(SW_SHOW);
+    m_scanResult = scanResult;
+
+    constexpr DWORD kPaperJam = MakeHostMessage(1, 0x67);
+    Config().m_deviceInfo.m_connectionKind = 16;
+    Config().m_stat.m_hostFeedPolling = FeedPolling::Device;
+    EXPECT_EQ(ShowMessageBox(kHostMessagePageEnded + 1, nullptr, L"Unseen", MB_OKCANCEL), IDOK);
+    EXPECT_EQ(ShowMessageBox(kPaperJam, nullptr, L"Unseen", MB_OKCANCEL), IDOK);
+    EXPECT_TRUE(scanResult.IsWindowVisible());
+
+    Config().m_stat.m_hostFeedPolling = FeedPolling::User;
+    const test::Script user([&] {
+        test::WaitForBox();
+        EXPECT_FALSE(scanResult.IsWindowVisible());
+        EXPECT_FALSE(m_floatingEnabled);
+        EXPECT_EQ(test::AnswerBox(IDCANCEL), L"Seen");
+    });
+    EXPECT_EQ(ShowMessageBox(kPaperJam, nullptr, L"Seen", MB_OKCANCEL), IDCANCEL);
+    EXPECT_TRUE(scanResult.IsWindowVisible());
+    EXPECT_TRUE(m_floatingEnabled);
+}
+
+TEST_F(Messages, ABoxOnAnotherThreadClosesTheOneThatIsOpen)
+{
+    const test::Script worker([] {
+        const HWND first = test::WaitForBox();
+        const test::Script user([first] {
+            test::WaitUntilGone(first);
+            test::WaitForBox();
+            CloseMessageBox();
+        });
+        EXPECT_EQ(ShowMessageBox(0, nullptr, L"Second", MB_OKCANCEL), IDCANCEL);
+    });
+    EXPECT_EQ(ShowMessageBox(0, nullptr, L"First", MB_OKCANCEL), IDCANCEL);
+}
+
+TEST_F(Messages, AMissingNetworkScannerOffersTheSelector)
+{
+    const test::Script user([] {
+        test::WaitForBox();
+        test::Press(VK_RETURN);
+    });
+    EXPECT_EQ(ShowMessageBox(MakeHostMessage(1, 0x9D), nullptr, L"Not found", MB_ICONERROR), MSGBOX_OPEN_SELECTOR);
+}
+
+TEST_F(Messages, FolderChooserTakesOnlyAUsableLocalFolder)
+{
+    const auto picks = [](const std::optional<std::wstring>& folder) {
+        return [folder](const std::wstring& start) {
+            EXPECT_EQ(start, L"C:\\Old");
+            return folder;
+        };
+    };
+    std::wstring path = L"C:\\Old\\";
+    EXPECT_FALSE(ChooseFolder(picks(std::nullopt), nullptr, path));
+    EXPECT_FALSE(ChooseFolder(picks(L"\\\\server\\share"), nullptr, path));
+    {
+        const test::Script user([] {
+            for (int attempt = 0; attempt < 10; ++attempt)
+                EXPECT_EQ(test::AnswerBox(IDOK), LoadResString(IDS_FOLDER_NOT_WRITABLE));
+        });
+        EXPECT_FALSE(ChooseFolder(picks(L"C:\\No such folder"), nullptr, path));
+    }
+    EXPECT_EQ(path, L"C:\\Old\\");
+
+    const std::wstring folder = test::TempFolder();
+    EXPECT_TRUE(ChooseFolder(picks(folder.substr(0, folder.size() - 1)), nullptr, path));
+    EXPECT_EQ(path, folder);
+    EXPECT_TRUE(::RemoveDirectoryW(folder.c_str())) << "the write test leaves no file behind";
+}
+
+TEST_F(Messages, FolderBrowserStartsAtTheGivenFolder)
+{
+    std::wstring path = L"C:\\users";
+    const test::Script user([] { test::Click(test::WaitForControl(IDOK)); });
+    EXPECT_TRUE(ChooseFolder(L"Save in", nullptr, path));
+    EXPECT_EQ(path, L"C:\\users\\");
+}
+
+/// Themed stands for the task dialog here, and classic for the classic box.
+class Boxes : public AppearanceTest
+{
+protected:
+    MESSAGE_BOX_PARAMS MakeParams(MessageNumber number) const
+    {
+        const NumberedMessage message = GetNumberedMessage(number);
+        const UINT direction = GetParam().mirrored ? MB_RIGHT | MB_RTLREADING : 0;
+        MESSAGE_BOX_PARAMS params = InitMessageBoxParams(nullptr, message.text, GetProductTitle(), message.style | direction);
+        EXPECT_NE(params.taskDialogIndirect, nullptr);
+        if (!GetParam().themed)
+            params.taskDialogIndirect = nullptr;
+        return params;
+    }
+
+    /// Shows the box, presses the key in it and gives the result. Its buttons must hold their texts.
+    int Answer(const MESSAGE_BOX_PARAMS& params, WORD key, const std::string& picture) const
+    {
+        const test::Script user([&] {
+            const CWindow box = test::WaitForBox();
+            EXPECT_TRUE(box.GetExStyle() & WS_EX_TOPMOST);
+            EXPECT_EQ(box.GetWindowText(), L"Lumidrop");
+            for (const CWindow child : test::Descendants(box))
+            {
+                if (child.IsWindowVisible() && child.IsOfClass(WC_BUTTONW))
+                {
+                    EXPECT_GE(child.GetRectInParent().left, 0);
+                    EXPECT_GE(child.GetClientRect().Width(), MeasureText(child, child.GetWindowText()).cx);
+                }
+            }
+            test::Screenshot(box, picture + "-" + GetParam().Name());
+            test::Press(key);
+        });
+        return RunMessageBox(params);
+    }
+};
+
+TEST_P(Boxes, AnswerWithTheirOwnButtons)
+{
+    MESSAGE_BOX_PARAMS custom = MakeParams(MessageNumber::InvalidEntry);
+    custom.customButtons = {L"Choose another scanner on this network...", L"Close this message and try again later"};
+    EXPECT_EQ(Answer(custom, VK_RETURN, "box-custom"), MSGBOX_OPEN_SELECTOR);
+    EXPECT_EQ(Answer(MakeParams(MessageNumber::AskRestoreDefaults), VK_RETURN, "box-careful"), IDCANCEL);
+    EXPECT_EQ(Answer(MakeParams(MessageNumber::NoFramesFound), VK_RETURN, "box-long"), IDOK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Boxes, AppearanceTest::All(), testing::PrintToStringParamName());
+}
