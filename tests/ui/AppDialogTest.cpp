@@ -121,7 +121,7 @@ TEST_F(AppDialog, PageTellsWhenTabRunsOutAndShowsItsHostsBackground)
 
 TEST_F(AppDialog, ScrollerKeepsTheRowsInRangeAndTheFocusInView)
 {
-    CPageSample page;
+    CPageSample page(DialogStyle::ParentDirection);
     ASSERT_TRUE(page.Create(m_host));
     const CWindow last = page.GetDlgItem(IDC_SAMPLE_THIRD);
     const CRect unscrolled = last.GetRectInParent();

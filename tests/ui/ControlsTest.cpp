@@ -112,8 +112,9 @@ TEST_P(Controls, ButtonsAndPicturesReportClicksAndShowHover)
     m_dialog.m_slider.SetThumbCount(3);
     m_dialog.m_slider.SetValue(-100, SliderModel::kShadow);
     m_dialog.m_slider.SetValue(100, SliderModel::kHighlight);
-    m_dialog.m_list.SendMessage(CB_SHOWDROPDOWN, TRUE);
     test::Screenshot(m_dialog, "controls-" + GetParam().Name());
+    m_dialog.m_list.SendMessage(CB_SHOWDROPDOWN, TRUE);
+    test::Screenshot(m_dialog, "list-" + GetParam().Name());
 }
 
 TEST_P(Controls, SliderFollowsTheMouseUnlessLocked)

@@ -82,6 +82,7 @@ void CCustomSlider::OnLButtonDown(UINT, CPoint point)
     if (!GetTrack().HasRoom())
         return;
     m_selectedThumb = m_model.NearestThumb(point.x, GetTrack());
+    m_lastMouseX = point.x;
     ::SetCapture(m_hWnd);
     if (std::abs(XFromValue(GetValue(m_selectedThumb)) - point.x) >= m_thumbWidth)
         TrackThumb(point.x);
@@ -89,7 +90,8 @@ void CCustomSlider::OnLButtonDown(UINT, CPoint point)
 
 void CCustomSlider::OnMouseMove(UINT, CPoint point)
 {
-    if (IsDragging())
+    // The system reports a move on taking the capture, which must not shift a thumb that was only clicked.
+    if (IsDragging() && std::exchange(m_lastMouseX, point.x) != point.x)
         TrackThumb(point.x);
 }
 

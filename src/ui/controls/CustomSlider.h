@@ -49,4 +49,5 @@ private:
     SliderModel m_model;
     int m_selectedThumb = 0;
     int m_thumbWidth = 0;
+    int m_lastMouseX = 0;
 };
