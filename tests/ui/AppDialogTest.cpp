@@ -149,4 +149,4 @@ TEST_F(AppDialog, TabOrderPutsTheListedControlsLast)
     const std::vector<int> ids = CollectChildIds(m_host);
     EXPECT_EQ(std::vector(ids.end() - 3, ids.end()), (std::vector{IDOK, IDC_SAMPLE_THIRD, IDC_SAMPLE_FIRST}));
 }
-}
+} // namespace

@@ -40,7 +40,8 @@ TEST(SliderModel, KeepsThreeThumbsApart)
     {
         int thumb, draggedTo, stopsAt;
     };
-    for (const Case c : {Case{0, 150, 150}, Case{0, 250, 190}, Case{1, 5, 15}, Case{1, 255, 195}, Case{2, 12, 20}})
+    for (const Case c :
+         {Case{0, 150, 150}, Case{0, 250, 190}, Case{1, 5, 15}, Case{1, 255, 195}, Case{2, 12, 20}})
     {
         SliderModel model{.values = {10, 100, 200}, .maximum = 255, .thumbCount = 3};
         model.Drag(c.thumb, c.draggedTo);
@@ -73,4 +74,4 @@ TEST(ButtonState, RanksWhatTheButtonIsDoing)
     EXPECT_EQ(GetButtonState(ButtonLook::Skinned, ODS_FOCUS, false), Marked);
     EXPECT_EQ(GetButtonState(ButtonLook::Skinned, ODS_DISABLED | ODS_SELECTED, true), Disabled);
 }
-}
+} // namespace

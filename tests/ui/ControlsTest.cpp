@@ -45,9 +45,9 @@ private:
     void DoDataExchange() override
     {
         int id = IDC_SAMPLE_PUSH;
-        for (CWnd* control : std::initializer_list<CWnd*>{&m_push, &m_skinned, &m_skinnedOff, &m_tool, &m_toolChecked,
-                                                          &m_toolOff, &m_list, &m_edit, &m_track, &m_slider,
-                                                          &m_picture, &m_icon, &m_caption})
+        for (CWnd* control : std::initializer_list<CWnd*>{
+                 &m_push, &m_skinned, &m_skinnedOff, &m_tool, &m_toolChecked, &m_toolOff, &m_list, &m_edit,
+                 &m_track, &m_slider, &m_picture, &m_icon, &m_caption})
             BindControl(id++, *control);
     }
 
@@ -57,7 +57,8 @@ private:
         m_skinned.SetImages({IDB_SCAN_SKIN, IDB_SCAN_SKIN_DISABLED, IDB_SCAN_SKIN_PRESSED, IDB_SCAN_SKIN_HOT,
                              IDB_SCAN_SKIN_FOCUSED, IDB_SCAN_SKIN_HOT_FOCUSED},
                             ButtonLook::Skinned, ButtonText::Shown);
-        m_skinnedOff.SetImages({IDB_PREVIEW_SKIN, IDB_PREVIEW_SKIN_DISABLED}, ButtonLook::Skinned, ButtonText::Shown);
+        m_skinnedOff.SetImages({IDB_PREVIEW_SKIN, IDB_PREVIEW_SKIN_DISABLED}, ButtonLook::Skinned,
+                               ButtonText::Shown);
         m_tool.SetImages({IDB_TOOL_ROTATE_LEFT}, ButtonLook::ToolBar, ButtonText::Hidden, IsMirrored());
         m_toolChecked.SetImages({IDB_TOOL_HELP}, ButtonLook::ToolBar, ButtonText::Hidden);
         m_toolChecked.SetChecked(true);
@@ -105,8 +106,8 @@ TEST_P(Controls, ButtonsAndPicturesReportClicksAndShowHover)
     test::DoubleClick(m_dialog.m_tool, face);
     test::Click(m_dialog.m_push);
     test::Click(m_dialog.m_picture);
-    EXPECT_EQ(m_dialog.m_clicks,
-              (std::vector{IDC_SAMPLE_SKINNED, IDC_SAMPLE_TOOL, IDC_SAMPLE_TOOL, IDC_SAMPLE_PUSH, IDC_SAMPLE_PICTURE}));
+    EXPECT_EQ(m_dialog.m_clicks, (std::vector{IDC_SAMPLE_SKINNED, IDC_SAMPLE_TOOL, IDC_SAMPLE_TOOL,
+                                              IDC_SAMPLE_PUSH, IDC_SAMPLE_PICTURE}));
     EXPECT_FALSE(m_dialog.m_push.SetImages({IDB_COLOR_PATTERN}, ButtonLook::ToolBar, ButtonText::Hidden));
 
     m_dialog.m_slider.SetThumbCount(3);
@@ -150,8 +151,13 @@ TEST_P(Controls, ListNeverRestsOnASeparator)
     EXPECT_EQ(list.GetSelectedData(), IDS_OK);
     test::Choose(list, 1);
     EXPECT_EQ(list.GetSelectedData(), IDS_OK);
-    test::Choose(list, 2);
-    EXPECT_EQ(list.GetSelectedData(), IDS_CANCEL);
+}
+
+TEST_P(Controls, ListTakesAClickedItem)
+{
+    test::Choose(m_dialog.m_list, 2);
+    EXPECT_EQ(m_dialog.m_list.GetSelectedData(), IDS_CANCEL);
+    EXPECT_TRUE(m_dialog.m_list.IsSelectionChanged());
 }
 
 TEST_P(Controls, EditRefusesKeysThatSpoilTheNumber)
@@ -224,4 +230,4 @@ TEST_F(ControlState, SliderWithoutRoomStaysPut)
     EXPECT_EQ(slider.GetValue(), 50);
     EXPECT_TRUE(m_dialog.m_reports.empty());
 }
-}
+} // namespace

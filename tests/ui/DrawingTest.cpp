@@ -1,5 +1,5 @@
-#include "UiTest.h"
 #include "ui/Drawing.h"
+#include "UiTest.h"
 #include "ui/ImageGeometry.h"
 
 #include <algorithm>
@@ -91,4 +91,4 @@ TEST(Drawing, MirrorsThePlaceOfAPictureButNotThePicture)
     }
     EXPECT_EQ(canvas.Pixels(), (std::vector{kBlack, kBlack, kRed, kBlue}));
 }
-}
+} // namespace

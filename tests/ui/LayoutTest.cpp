@@ -38,7 +38,8 @@ TEST(RemoveEmptyRows, GivesTheFreedHeightToTheCorrectionsFrame)
     };
     for (const Case c : {Case{-1, 100}, Case{221, 200}, Case{101, 80}, Case{30, 24}})
     {
-        std::vector items{Row(1, 0, 10), Row(2, 20, 35, false), Row(IDC_CORRECTIONS_FRAME, 40, 100), Row(3, 110, 120)};
+        std::vector items{Row(1, 0, 10), Row(2, 20, 35, false), Row(IDC_CORRECTIONS_FRAME, 40, 100),
+                          Row(3, 110, 120)};
         RemoveEmptyRows(c.minimumHeight, items);
         EXPECT_EQ(items[2].rect, CRect(10, 20, 90, c.frameBottom)) << c.minimumHeight;
         EXPECT_EQ(items[3].rect.top, c.frameBottom + 10) << c.minimumHeight;
@@ -127,7 +128,8 @@ TEST_P(Layout, MakesRoomForRunningTextAndFollowsAnchors)
     m_layout.OffsetHorizontally(CDlgLayout::kDialog, 30);
     m_layout.ApplyAnchors(m_dialog.GetClientRect().Width(), m_dialog.GetClientRect().Height());
     EXPECT_EQ(RectOf(IDOK), button.Offset(30, growth));
-    EXPECT_EQ(RectOf(IDC_SAMPLE_GROUP), CRect(group.left, group.top, group.right + 30, group.bottom + growth));
+    EXPECT_EQ(RectOf(IDC_SAMPLE_GROUP),
+              CRect(group.left, group.top, group.right + 30, group.bottom + growth));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Layout, testing::Values(Appearance{true, false}, Appearance{true, true}),
@@ -139,7 +141,9 @@ TEST_F(TwoColumnForm, FitsTheWidestValueThatItMayShow)
 {
     CAppDialog form(IDD_SAMPLE_FORM);
     ASSERT_TRUE(form.Create(nullptr));
-    const auto margin = [&] { return form.GetClientRect().right - form.GetDlgItem(IDC_SAMPLE_VALUE).GetRectInParent().right; };
+    const auto margin = [&] {
+        return form.GetClientRect().right - form.GetDlgItem(IDC_SAMPLE_VALUE).GetRectInParent().right;
+    };
     const int marginBefore = margin();
 
     ArrangeTwoColumnForm(form, std::array{IDS_OK, IDS_FOLDER_DISK_FULL});
@@ -150,4 +154,4 @@ TEST_F(TwoColumnForm, FitsTheWidestValueThatItMayShow)
     EXPECT_GT(value.left, label.right);
     EXPECT_EQ(margin(), marginBefore);
 }
-}
+} // namespace

@@ -1,3 +1,4 @@
+#include "ui/MessageBox.h"
 #include "UiTest.h"
 #include "base/Format.h"
 #include "base/Strings.h"
@@ -5,7 +6,6 @@
 #include "model/Configuration.h"
 #include "ui/AppDialog.h"
 #include "ui/ChooseFolder.h"
-#include "ui/MessageBox.h"
 #include "ui/MessageBoxWindow.h"
 #include "ui/WindowHelpers.h"
 
@@ -92,7 +92,8 @@ TEST_F(Messages, AMissingNetworkScannerOffersTheSelector)
         test::WaitForBox();
         test::Press(VK_RETURN);
     });
-    EXPECT_EQ(ShowMessageBox(MakeHostMessage(1, 0x9D), nullptr, L"Not found", MB_ICONERROR), MSGBOX_OPEN_SELECTOR);
+    EXPECT_EQ(ShowMessageBox(MakeHostMessage(1, 0x9D), nullptr, L"Not found", MB_ICONERROR),
+              MSGBOX_OPEN_SELECTOR);
 }
 
 TEST_F(Messages, FolderChooserTakesOnlyAUsableLocalFolder)
@@ -137,7 +138,8 @@ protected:
     {
         const NumberedMessage message = GetNumberedMessage(number);
         const UINT direction = GetParam().mirrored ? MB_RIGHT | MB_RTLREADING : 0;
-        MESSAGE_BOX_PARAMS params = InitMessageBoxParams(nullptr, message.text, GetProductTitle(), message.style | direction);
+        MESSAGE_BOX_PARAMS params =
+            InitMessageBoxParams(nullptr, message.text, GetProductTitle(), message.style | direction);
         EXPECT_NE(params.taskDialogIndirect, nullptr);
         if (!GetParam().themed)
             params.taskDialogIndirect = nullptr;
@@ -169,11 +171,12 @@ protected:
 TEST_P(Boxes, AnswerWithTheirOwnButtons)
 {
     MESSAGE_BOX_PARAMS custom = MakeParams(MessageNumber::InvalidEntry);
-    custom.customButtons = {L"Choose another scanner on this network...", L"Close this message and try again later"};
+    custom.customButtons = {L"Choose another scanner on this network...",
+                            L"Close this message and try again later"};
     EXPECT_EQ(Answer(custom, VK_RETURN, "box-custom"), MSGBOX_OPEN_SELECTOR);
     EXPECT_EQ(Answer(MakeParams(MessageNumber::AskRestoreDefaults), VK_RETURN, "box-careful"), IDCANCEL);
     EXPECT_EQ(Answer(MakeParams(MessageNumber::NoFramesFound), VK_RETURN, "box-long"), IDOK);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Boxes, AppearanceTest::All(), testing::PrintToStringParamName());
-}
+} // namespace

@@ -51,7 +51,10 @@ struct Appearance
     bool themed;
     bool mirrored;
 
-    std::string Name() const { return std::string(themed ? "Themed" : "Classic") + (mirrored ? "Mirrored" : ""); }
+    std::string Name() const
+    {
+        return std::string(themed ? "Themed" : "Classic") + (mirrored ? "Mirrored" : "");
+    }
     friend void PrintTo(const Appearance& appearance, std::ostream* out) { *out << appearance.Name(); }
 };
 

@@ -157,6 +157,15 @@ bool CCustomComboBox::PreTranslateMessage(MSG& msg)
 
 void CCustomComboBox::DrawItem(const DRAWITEMSTRUCT& item)
 {
+    const CSavedDC saved(item.hDC);
+    // Wine clips the field of a mirrored box at the wrong end.
+    if ((item.itemState & ODS_COMBOBOXEDIT) && IsMirrored())
+    {
+        ::SelectClipRgn(item.hDC, nullptr);
+        ::IntersectClipRect(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right,
+                            item.rcItem.bottom);
+    }
+
     const int index = static_cast<int>(item.itemID);
     if (IsSeparator(index))
     {

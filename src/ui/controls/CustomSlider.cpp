@@ -82,7 +82,7 @@ void CCustomSlider::OnLButtonDown(UINT, CPoint point)
     if (!GetTrack().HasRoom())
         return;
     m_selectedThumb = m_model.NearestThumb(point.x, GetTrack());
-    m_lastMouseX = point.x;
+    m_pressedAt = point.x;
     ::SetCapture(m_hWnd);
     if (std::abs(XFromValue(GetValue(m_selectedThumb)) - point.x) >= m_thumbWidth)
         TrackThumb(point.x);
@@ -91,8 +91,11 @@ void CCustomSlider::OnLButtonDown(UINT, CPoint point)
 void CCustomSlider::OnMouseMove(UINT, CPoint point)
 {
     // The system reports a move on taking the capture, which must not shift a thumb that was only clicked.
-    if (IsDragging() && std::exchange(m_lastMouseX, point.x) != point.x)
-        TrackThumb(point.x);
+    constexpr int kClickTolerance = 1;
+    if (!IsDragging() || (m_pressedAt && std::abs(point.x - *m_pressedAt) <= kClickTolerance))
+        return;
+    m_pressedAt.reset();
+    TrackThumb(point.x);
 }
 
 void CCustomSlider::OnLButtonUp(UINT, CPoint)

@@ -9,6 +9,8 @@
 #include "ui/controls/CustomControl.h"
 #include "ui/controls/SliderModel.h"
 
+#include <optional>
+
 class CCustomSlider : public CCustomControl
 {
 public:
@@ -49,5 +51,5 @@ private:
     SliderModel m_model;
     int m_selectedThumb = 0;
     int m_thumbWidth = 0;
-    int m_lastMouseX = 0;
+    std::optional<int> m_pressedAt; ///< Until the mouse has moved away from there.
 };
