@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -132,7 +133,7 @@ OutputLimit CConfiguration::CheckOutputLimits() const
         const double shownGiB = std::ceil(GetAreaDataSize(n) / kGiB * 100) / 100;
         if (hostLimits)
         {
-            if (pixels.cx > device.m_hostMaxWidth || pixels.cy > device.m_hostMaxHeight)
+            if (std::cmp_greater(pixels.cx, static_cast<std::uint32_t>(device.m_hostMaxWidth)) || std::cmp_greater(pixels.cy, static_cast<std::uint32_t>(device.m_hostMaxHeight)))
                 return OutputLimit::Host;
         }
         else if (pixels.cx > device.m_maxWidthPixels[large] || pixels.cy > device.m_maxHeightPixels[large] ||
