@@ -133,7 +133,8 @@ OutputLimit CConfiguration::CheckOutputLimits() const
         const double shownGiB = std::ceil(GetAreaDataSize(n) / kGiB * 100) / 100;
         if (hostLimits)
         {
-            if (std::cmp_greater(pixels.cx, static_cast<std::uint32_t>(device.m_hostMaxWidth)) || std::cmp_greater(pixels.cy, static_cast<std::uint32_t>(device.m_hostMaxHeight)))
+            if (std::cmp_greater(pixels.cx, static_cast<std::uint32_t>(device.m_hostMaxWidth)) ||
+                std::cmp_greater(pixels.cy, static_cast<std::uint32_t>(device.m_hostMaxHeight)))
                 return OutputLimit::Host;
         }
         else if (pixels.cx > device.m_maxWidthPixels[large] || pixels.cy > device.m_maxHeightPixels[large] ||

@@ -8,6 +8,7 @@
 #include "platform/Rect.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {

@@ -3,6 +3,7 @@
 #include "ids/Strings.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {

@@ -173,7 +173,8 @@ TEST_F(Detection, FilmAreasComeFromTheHolderOrTheDetectedFrames)
     EXPECT_EQ(EdgesOf(first.m_quad), (Edges{0, 0, 18176, 27136}));
 
     for (int n = 0; n < 2; ++n)
-        config.AddDetectedFrame(DetectedFrameKind::Film, DEVICE_FRAME{{64, 0}, {6464, 0}, {64, 9600}, {6464, 9600}});
+        config.AddDetectedFrame(DetectedFrameKind::Film,
+                                DEVICE_FRAME{{64, 0}, {6464, 0}, {64, 9600}, {6464, 9600}});
     EXPECT_TRUE(config.RebuildFilmAreas(false));
     EXPECT_THAT(Each(&AREA_RECORD::m_checked), ElementsAre(1, 0));
     EXPECT_EQ(first.m_quad, Frame(0, 0, 6400, 9600));

@@ -67,9 +67,9 @@ TEST_F(Area, EffectiveScale)
         double scale;
         double effective;
     } cases[] = {
-        {IDS_SIZE_A4, EnhanceMode::Off, 1.04, 1.0},        {IDS_SIZE_A4, EnhanceMode::Off, 1.05, 1.05},
-        {IDS_SIZE_640X480, EnhanceMode::Off, 1.04, 1.04},  {IDS_SIZE_FREE, EnhanceMode::Photo, 1.04, 1.04},
-        {IDS_SIZE_FREE, EnhanceMode::Document, 3.0, 2.0},  {IDS_SIZE_FREE, EnhanceMode::Document, 0.25, 0.5},
+        {IDS_SIZE_A4, EnhanceMode::Off, 1.04, 1.0},       {IDS_SIZE_A4, EnhanceMode::Off, 1.05, 1.05},
+        {IDS_SIZE_640X480, EnhanceMode::Off, 1.04, 1.04}, {IDS_SIZE_FREE, EnhanceMode::Photo, 1.04, 1.04},
+        {IDS_SIZE_FREE, EnhanceMode::Document, 3.0, 2.0}, {IDS_SIZE_FREE, EnhanceMode::Document, 0.25, 0.5},
     };
     for (const auto& c : cases)
     {

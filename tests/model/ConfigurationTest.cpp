@@ -179,7 +179,8 @@ protected:
     }
 
 private:
-    const std::wstring m_folder = JoinPath(GetTemporaryFolder(), Format(L"session%u", ::GetCurrentProcessId()));
+    const std::wstring m_folder =
+        JoinPath(GetTemporaryFolder(), Format(L"session%u", ::GetCurrentProcessId()));
 };
 
 TEST_F(StoredSession, KeptPreviewIsStoredAndRestoredByTheModule)

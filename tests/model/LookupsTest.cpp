@@ -143,9 +143,10 @@ TEST_F(Lookups, DefaultProfilesFillOnlyEmptyPaths)
 {
     device.m_modelName = L"LD 1";
     config.SetProfilePath(L"mine.icc", ProfileKind::Input);
-    config.FindDefaultProfiles(std::vector<COLOR_PROFILE_INFO>{{ProfileClass::Scanner, L"r.icc", "LD 1 Reflective"},
-                                                               {ProfileClass::Scanner, L"p.icc", "LD 1 Positive"},
-                                                               {ProfileClass::Scanner, L"x.icc", "LD 2 Positive"}});
+    config.FindDefaultProfiles(
+        std::vector<COLOR_PROFILE_INFO>{{ProfileClass::Scanner, L"r.icc", "LD 1 Reflective"},
+                                        {ProfileClass::Scanner, L"p.icc", "LD 1 Positive"},
+                                        {ProfileClass::Scanner, L"x.icc", "LD 2 Positive"}});
     EXPECT_STREQ(config.GetProfilePath(ProfileKind::Input), L"mine.icc");
     EXPECT_STREQ(config.GetProfilePath(ProfileKind::Input, true), L"r.icc");
     stat.m_sourceFlags = kSourceFilm;
@@ -187,7 +188,8 @@ TEST_F(Favorites, SettingBringsItsAreaAndPreferences)
 
 TEST_F(Favorites, ToneComesFromTheListOfTheColourMode)
 {
-    config.m_toneFavorites[ToneFavoriteList::BlackAndWhite].push_back({kFirstFavoriteId, NeutralTone(2200, 40)});
+    config.m_toneFavorites[ToneFavoriteList::BlackAndWhite].push_back(
+        {kFirstFavoriteId, NeutralTone(2200, 40)});
     config.ApplyToneFavorite(kFirstFavoriteId);
     EXPECT_EQ(first.m_tone.m_threshold, kNeutralToneLevel);
 

@@ -91,7 +91,8 @@ TEST_F(Setters, DefaultResolutionFollowsDestinationSizeAndSource)
         stat.m_sourceFlags = source;
         first.m_outputSizeId = sizeId;
         std::vector<int> resolutions;
-        for (const Destination destination : {Destination::Print, Destination::Display, Destination::TextRecognition})
+        for (const Destination destination :
+             {Destination::Print, Destination::Display, Destination::TextRecognition})
         {
             config.SetDestination(destination);
             config.SetResolution(kDefaultResolution);
