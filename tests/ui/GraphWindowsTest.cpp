@@ -264,7 +264,7 @@ TEST(SmallGammaWindow, ASteepCurveHasNoGapsAndIsNotMirrored)
     {
         int pixels = 0;
         for (int column = 10; column <= 13; ++column)
-            pixels += test::PixelAt(graph, {kPlot + 4 - (2 + column), y}) == kGrey;
+            pixels += test::PixelAt(graph, {kPlot + 1 - column, y}) == kGrey;
         EXPECT_GE(pixels, 1) << "row " << y;
     }
 }
