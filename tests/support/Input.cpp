@@ -31,8 +31,33 @@ void Act(const std::function<void()>& steps)
     });
 }
 
+LRESULT CALLBACK DropEcho(int code, WPARAM message, LPARAM event)
+{
+    const bool injected = reinterpret_cast<const MSLLHOOKSTRUCT*>(event)->flags & LLMHF_INJECTED;
+    return code == HC_ACTION && !injected ? 1 : CallNextHookEx(nullptr, code, message, event);
+}
+
+/// The X server echoes each move some time later, which would take the pointer back to where it was.
+void DropEchoesFromNowOn()
+{
+    static std::atomic<bool> started = false;
+    static std::atomic<bool> hooked = false;
+    if (!started.exchange(true))
+    {
+        std::thread([] {
+            SetWindowsHookExW(WH_MOUSE_LL, DropEcho, GetModuleHandleW(nullptr), 0);
+            hooked = true;
+            for (MSG msg; GetMessageW(&msg, nullptr, 0, 0) > 0;)
+                DispatchMessageW(&msg);
+        }).detach();
+    }
+    while (!hooked)
+        Sleep(1);
+}
+
 void Inject(INPUT input)
 {
+    DropEchoesFromNowOn();
     g_used = true;
     SendInput(1, &input, sizeof input);
 }

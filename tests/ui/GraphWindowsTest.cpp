@@ -86,7 +86,10 @@ CurveTable Flat(int level)
 class GammaWindow : public testing::Test
 {
 protected:
-    COLORREF ColorAt(int input, int output) const { return test::PixelAt(m_graph, {2 + input, 257 - output}); }
+    COLORREF ColorAt(int input, int output) const
+    {
+        return test::PixelAt(m_graph, {2 + input, 257 - output});
+    }
 
     const COLORREF m_face = ::GetSysColor(COLOR_BTNFACE);
     CCustomGammaWindow m_graph;
@@ -218,7 +221,8 @@ TEST_F(GammaWindow, EachModeShowsItsCurves)
     {
         m_graph.SetMode(mode);
         m_graph.SetChannel(channel);
-        EXPECT_EQ((std::array{ColorAt(100, 10), ColorAt(100, 20), ColorAt(100, 30), ColorAt(100, 40)}), colors)
+        EXPECT_EQ((std::array{ColorAt(100, 10), ColorAt(100, 20), ColorAt(100, 30), ColorAt(100, 40)}),
+                  colors)
             << "mode " << static_cast<int>(mode) << ", channel " << channel;
     }
 
