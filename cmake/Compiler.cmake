@@ -27,11 +27,16 @@ endif()
 # The linker imports only from those that are used.
 link_libraries(comctl32 comdlg32 gdi32 imm32 mscms msimg32 ole32 shell32 shlwapi uuid version vfw32 winmm)
 
-# Paths are hashed relative to the checkout, so that all checkouts share one cache.
+# Collecting garbage in a precompiled header of this size costs a quarter of each compilation.
+add_compile_options(--param=ggc-min-heapsize=600000)
+
+# Paths are hashed relative to the checkout, so that all checkouts share one cache. Falling back on the
+# preprocessed text means that a new resource identifier recompiles only the files that use it.
 find_program(CCACHE ccache)
 if(CCACHE)
+    add_compile_options(-fpch-preprocess)
     set(CMAKE_CXX_COMPILER_LAUNCHER env
-        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

@@ -33,7 +33,9 @@ TEST(FramePlacement, CollapsingKeepsTheEdgeOnThePanelsSide)
 
 TEST(FramePlacement, TheInformationWindowIsBroughtOntoTheScreen)
 {
-    const auto place = [](CRect stored) { return InformationWindowRect(stored, 300, {50, 60}, {0, 0, 1024, 740}); };
+    const auto place = [](CRect stored) {
+        return InformationWindowRect(stored, 300, {50, 60}, {0, 0, 1024, 740});
+    };
     EXPECT_EQ(place({kNeverPlaced, kNeverPlaced, kNeverPlaced, kNeverPlaced}), CRect(50, 0, 350, 740));
     EXPECT_EQ(place({10, 20, 100, 420}), CRect(10, 20, 310, 420));
     EXPECT_EQ(place({900, 600, 1200, 1000}), CRect(724, 340, 1024, 740));

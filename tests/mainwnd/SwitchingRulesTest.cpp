@@ -12,9 +12,9 @@ TEST(SwitchingRules, AModeChangeCostsThePreviewOnlyWhenItNoLongerFits)
         bool defaultPaper, preview;
         ModeChangeCost cost;
     } cases[] = {
-        {Basic, Basic, false, true, Nothing},     {Compact, Advanced, false, true, Nothing},
-        {Basic, Advanced, true, true, Settings},  {Advanced, Basic, false, false, Settings},
-        {Advanced, Basic, false, true, Preview},  {Basic, Compact, true, true, Preview},
+        {Basic, Basic, false, true, Nothing},       {Compact, Advanced, false, true, Nothing},
+        {Basic, Advanced, true, true, Settings},    {Advanced, Basic, false, false, Settings},
+        {Advanced, Basic, false, true, Preview},    {Basic, Compact, true, true, Preview},
         {Advanced, Compact, true, false, Settings},
     };
     for (const auto& c : cases)
