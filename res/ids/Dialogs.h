@@ -21,10 +21,13 @@
 // Preview pane
 
 // Advanced page
+#define IDD_PAGE_ADVANCED 2353
 
 // Image-correction panel
 
 // Basic and guidance pages
+#define IDD_PAGE_BASIC 2352
+#define IDD_PAGE_GUIDANCE 2284
 
 // Tone dialogs
 
