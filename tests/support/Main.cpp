@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 
 namespace
 {
@@ -39,5 +40,8 @@ int main(int argc, char** argv)
     testing::UnitTest::GetInstance()->listeners().Append(new CleanSlate);
     if (!GTEST_FLAG_GET(list_tests))
         test::StartWatchdog();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // For tools/wine-run, in case the exit code does not get through.
+    std::ofstream("C:\\exit-code.txt") << result;
+    return result;
 }

@@ -105,6 +105,8 @@ void WriteBacktrace(CONTEXT context)
 [[noreturn]] void EndProcess()
 {
     std::printf("[  FAILED  ] %s\n", TestName().c_str());
+    // A crash in a static destructor comes after the verdict.
+    DeleteFileW(L"C:\\exit-code.txt");
     ResetInput();
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
     std::abort();
