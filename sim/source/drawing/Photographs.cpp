@@ -114,7 +114,7 @@ void ShadeSummits(Canvas& canvas, Random& random, const std::vector<Point>& skyl
     constexpr std::size_t kSlope = 32;
     for (std::size_t summit = kSlope; summit + kSlope < skyline.size(); summit += 2 * kSlope)
     {
-        std::vector<Point> face(&skyline[summit], &skyline[summit + kSlope + 1]);
+        std::vector<Point> face(&skyline[summit], &skyline[summit + kSlope] + 1);
         const Point top = skyline[summit];
         face.push_back({face.back().x + 8, foot});
         for (int step = 12; step > 0; --step)
