@@ -1,6 +1,7 @@
 #include "ui/ChooseFolder.h"
 
 #include "platform/Handles.h"
+#include "platform/Scope.h"
 #include "ui/MessageBox.h"
 
 #include <shlobj.h>
@@ -42,7 +43,8 @@ int CALLBACK ChooseFolderCallback(HWND browser, UINT message, LPARAM parameter, 
     }
     else if (message == BFFM_SELCHANGED)
     {
-        const bool local = IsLocalFolder(PathOf(reinterpret_cast<PCIDLIST_ABSOLUTE>(parameter)));
+        const auto* const item = reinterpret_cast<PCIDLIST_ABSOLUTE>(parameter);
+        const bool local = CatchAll(false, [&] { return IsLocalFolder(PathOf(item)); });
         ::SendMessageW(browser, BFFM_ENABLEOK, 0, local);
     }
     return 0;
@@ -51,6 +53,13 @@ int CALLBACK ChooseFolderCallback(HWND browser, UINT message, LPARAM parameter, 
 std::optional<std::wstring> BrowseForFolder(const std::wstring& prompt, CWindow owner,
                                             const std::wstring& start)
 {
+    // The browser needs OLE, which the host may not have started.
+    const bool startedOle = SUCCEEDED(::OleInitialize(nullptr));
+    const ScopeExit stopOle([&] {
+        if (startedOle)
+            ::OleUninitialize();
+    });
+
     BROWSEINFOW info{};
     info.hwndOwner = owner;
     info.lpszTitle = prompt.c_str();

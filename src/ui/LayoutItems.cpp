@@ -1,6 +1,7 @@
 #include "ui/LayoutItems.h"
 
 #include "ids/Controls.h"
+#include "platform/Scope.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -291,11 +292,14 @@ int RemoveEmptyRows(int minimumHeight, std::span<LAYOUT_ITEM> items)
 
 int RemoveEmptyRowsAndColumns(std::span<LAYOUT_ITEM> items)
 {
-    OccupancyMap map(items);
-    const int height = map.RemoveRows();
-    map.RemoveColumns();
-    map.PlaceItems();
-    return height;
+    // Without memory for the map, the items stay where they are.
+    return CatchAll(0, [&] {
+        OccupancyMap map(items);
+        const int height = map.RemoveRows();
+        map.RemoveColumns();
+        map.PlaceItems();
+        return height;
+    });
 }
 
 RECT FollowAnchors(RECT rect, unsigned anchors, int dx, int dy)

@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "ids/Controls.h"
 #include "platform/Gdi.h"
+#include "platform/Scope.h"
 
 #include <algorithm>
 
@@ -10,8 +11,10 @@ namespace
 {
 BOOL CALLBACK CollectChildWindowsProc(HWND child, LPARAM windows)
 {
-    reinterpret_cast<std::vector<CWindow>*>(windows)->emplace_back(child);
-    return TRUE;
+    return CatchAll(FALSE, [&] {
+        reinterpret_cast<std::vector<CWindow>*>(windows)->emplace_back(child);
+        return TRUE;
+    });
 }
 } // namespace
 

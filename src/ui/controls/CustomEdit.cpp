@@ -84,13 +84,14 @@ void CCustomEdit::OnKillFocus()
 
 void CCustomEdit::OnKeyDown(UINT key)
 {
+    const CWindow dialog = m_pTabTarget ? *m_pTabTarget : GetParent();
     if (key == VK_TAB)
     {
-        (m_pTabTarget ? *m_pTabTarget : GetParent()).PostMessage(WM_NEXTDLGCTL, IsKeyDown(VK_SHIFT));
+        dialog.PostMessage(WM_NEXTDLGCTL, IsKeyDown(VK_SHIFT));
     }
     else if (key == VK_ESCAPE)
     {
-        GetParent().PostMessage(WM_KEYDOWN, VK_ESCAPE);
+        dialog.PostMessage(WM_KEYDOWN, VK_ESCAPE);
     }
     else
     {
