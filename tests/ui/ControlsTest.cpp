@@ -124,12 +124,7 @@ TEST_P(Controls, SliderFollowsTheMouseUnlessLocked)
     test::Click(slider, {ThumbAt(50).x + 3, 5});
     EXPECT_EQ(slider.GetValue(), 50) << "a click on the thumb does not move it";
 
-    // In one move: the display echoes each injected move, and a late echo of a step would pull the thumb
-    // back.
-    test::MouseDown();
-    test::MoveMouse(slider, ThumbAt(-60));
-    test::WaitFor([&] { return slider.GetValue() < 0; }, "the thumb to follow");
-    test::MouseUp();
+    test::Drag(slider, ThumbAt(50), ThumbAt(-60));
     EXPECT_NEAR(slider.GetValue(), -60, 1);
     EXPECT_EQ(m_dialog.m_reports.back().code, UINT{SB_ENDSCROLL});
     EXPECT_EQ(m_dialog.m_reports.back().value, slider.GetValue());
