@@ -61,12 +61,13 @@ bool CDlgProgress::OnInitDialog()
     SetTexts(IDS_PROGRESS_TITLE, {{IDCANCEL, IDS_CANCEL},
                                   {IDC_PROGRESS_COUNT_LABEL, IDS_PROGRESS_COUNT_LABEL},
                                   {IDC_PROGRESS_TIME_LABEL, IDS_PROGRESS_TIME_LABEL},
-                                  {IDC_PROGRESS_DETAILS, IDS_PROGRESS_DETAILS},
                                   {IDC_PROGRESS_DETAILS_LABEL, IDS_PROGRESS_DETAILS}});
     m_rowsView.Show(m_hWnd, DescribeImage(Config(), m_imageIndex));
     m_bar.SetRange(0, kBarEnd);
     ArrangeTwoColumnForm(m_hWnd, CollectProgressTextIds());
     m_layout.Init(true, m_hWnd);
+    // The name is for screen readers only, so the layout must not make room for it.
+    SetControlTextById(IDC_PROGRESS_DETAILS, IDS_PROGRESS_DETAILS);
 
     SetTimer(ID_TIMER_PROGRESS, kTickInterval);
     UpdateDisplay();

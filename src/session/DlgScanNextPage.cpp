@@ -54,14 +54,15 @@ bool CDlgScanNextPage::OnInitDialog()
     SetTexts(IDS_NEXT_PAGE_TITLE,
              {{IDC_NEXT_PAGE_MESSAGE, pictures ? IDS_NEXT_PAGE_MESSAGE_KEYS : IDS_NEXT_PAGE_MESSAGE},
               {IDC_NEXT_PAGE_CONTINUE, IDS_NEXT_PAGE_CONTINUE},
-              {IDC_NEXT_PAGE_CONTINUE_KEY, IDS_NEXT_PAGE_CONTINUE},
-              {IDC_NEXT_PAGE_FINISH, IDS_NEXT_PAGE_FINISH},
-              {IDC_NEXT_PAGE_FINISH_KEY, IDS_NEXT_PAGE_FINISH}});
+              {IDC_NEXT_PAGE_FINISH, IDS_NEXT_PAGE_FINISH}});
     m_continueKey.SetImages({GetKeyImageId(stat.m_feedKind)}, ButtonLook::Push, ButtonText::Hidden);
     m_finishKey.SetImages({IDB_KEY_FINISH}, ButtonLook::Push, ButtonText::Hidden);
 
     CDlgLayout layout;
     layout.Init(true, m_hWnd);
+    // The keys do not show their texts, so the layout must not make room for them.
+    SetControlTextById(IDC_NEXT_PAGE_CONTINUE_KEY, IDS_NEXT_PAGE_CONTINUE);
+    SetControlTextById(IDC_NEXT_PAGE_FINISH_KEY, IDS_NEXT_PAGE_FINISH);
     layout.CollapseHidden(HiddenIds({
                               {{IDC_NEXT_PAGE_CONTINUE_KEY, IDC_NEXT_PAGE_FINISH_KEY}, pictures},
                               {{IDC_NEXT_PAGE_CONTINUE, IDC_NEXT_PAGE_FINISH}, !pictures},

@@ -44,8 +44,8 @@ protected:
 TEST_F(InformationWindow, FollowsTheAreaOnTheGlass)
 {
     ExpectRows({{IDC_ROW_CONNECTION, L"USB (high speed)"},
-                {IDC_ROW_FRAME_WIDTH, L"8.00 in"},
-                {IDC_ROW_OUTPUT_WIDTH, L"8.00 in"},
+                {IDC_ROW_FRAME_WIDTH, L"8.00 inches"},
+                {IDC_ROW_OUTPUT_WIDTH, L"8.00 inches"},
                 {IDC_ROW_FRAME_COUNT, L"1"},
                 {IDC_ROW_HOLDER, kHidden},
                 {IDC_ROW_MANUAL_EXPOSURE, kHidden}});
@@ -55,7 +55,7 @@ TEST_F(InformationWindow, FollowsTheAreaOnTheGlass)
     m_area.m_orientation = kOrientationQuarterTurn;
     m_area.m_channels = m_area.m_bitsPerChannel = 1;
     ExpectRows({{IDC_ROW_CONNECTION, L""},
-                {IDC_ROW_OUTPUT_WIDTH, L"11.00 in"},
+                {IDC_ROW_OUTPUT_WIDTH, L"11.00 inches"},
                 {IDC_ROW_COLOR_MODE, L"Black and white"},
                 {IDC_ROW_SHARPEN, kHidden}});
 

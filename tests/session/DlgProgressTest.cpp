@@ -42,9 +42,13 @@ TEST_F(ProgressWindow, ShowsWhatItsWorkerReportsAndEndsWithIt)
     m_stat.m_areaCount = 4;
     m_config.SetAllAreasChecked(true);
     m_device.m_resolutions = {300};
+    // Three minutes for each frame of 300 lines.
     m_stat.m_scanRates = {600'000};
     for (CAreaSetting& area : m_config.Areas())
-        area.m_outputWidth = area.m_outputHeight = kUnitsPerInch;
+    {
+        area.m_quad = {{0, 0}, {kUnitsPerInch, 0}, {kUnitsPerInch, kUnitsPerInch}, {0, kUnitsPerInch}};
+        area.UpdateOutputSize();
+    }
 
     ScriptedProgress progress([this](CDlgProgress& dialog) {
         EXPECT_FALSE(m_floatingEnabled);

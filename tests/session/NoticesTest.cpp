@@ -74,8 +74,10 @@ TEST_F(Notices, EachQuestionKeepsItsOwnFlag)
 TEST_F(Notices, ACancelledOrUnknownQuestionComesBack)
 {
     const auto ask = [](Question question) { return [=] { return ShowAskDialog(question, nullptr); }; };
-    EXPECT_EQ(Answer(ask(Question::LargeImage), "Question1", Clicks({IDC_NOTICE_DONT_SHOW, IDCANCEL})), IDCANCEL);
-    EXPECT_EQ(Answer(ask(static_cast<Question>(58)), "Question58", Clicks({IDC_NOTICE_DONT_SHOW, IDOK})), IDOK);
+    EXPECT_EQ(Answer(ask(Question::LargeImage), "Question1", Clicks({IDC_NOTICE_DONT_SHOW, IDCANCEL})),
+              IDCANCEL);
+    EXPECT_EQ(Answer(ask(static_cast<Question>(58)), "Question58", Clicks({IDC_NOTICE_DONT_SHOW, IDOK})),
+              IDOK);
     EXPECT_EQ(std::ranges::count(m_stat.m_dontShowAgain, TRUE), 0);
 }
 

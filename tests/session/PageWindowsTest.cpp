@@ -126,6 +126,7 @@ TEST_F(PageWindows, TheWaitWindowStaysUntilASlowWorkerHasEnded)
         test::Press(VK_RETURN);
         EXPECT_EQ(ShownText(window, IDC_WAIT_TEXT), L"Reading the scanner's settings…");
         return 2;
-    }), 2u);
+    }),
+              2u);
     EXPECT_FALSE(wait.IsWindow());
 }

@@ -20,8 +20,8 @@ TEST_F(ProgressRules, TheBarEndsOnlyPastTheLastStepAndSurvivesLongImages)
 TEST_F(ProgressRules, RemainingTimeIsRoundedUpToMinutes)
 {
     const std::pair<std::optional<double>, std::wstring> cases[] = {
-        {std::nullopt, L""},         {59'999, L"Less than a minute"}, {60'000, L"About 1 min"},
-        {60'001, L"About 2 min"},    {3'600'000, L"About 60 min"},    {3'600'001, L"More than an hour"},
+        {std::nullopt, L""},      {59'999, L"Less than a minute"}, {60'000, L"About 1 min"},
+        {60'001, L"About 2 min"}, {3'600'000, L"About 60 min"},    {3'600'001, L"More than an hour"},
     };
     for (const auto& [milliseconds, text] : cases)
         EXPECT_EQ(FormatRemainingTime(milliseconds), text);

@@ -20,7 +20,8 @@ std::wstring WriteWave(const std::wstring& name)
 {
     using namespace std::string_literals;
     return WriteFile(name, "RIFF\x44\3\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0"
-                           "data\x20\3\0\0"s + std::string(800, '\x80'));
+                           "data\x20\3\0\0"s +
+                               std::string(800, '\x80'));
 }
 
 int CountOpenSounds()

@@ -21,10 +21,12 @@ protected:
         theApp.m_hImageDll = CLibrary(GetModuleFolder() + L"\\LD_IMG.dll");
 
         constexpr RECT kGlass{0, 0, kUnitsPerInch * 8, kUnitsPerInch * 11};
+        m_device = {};
         m_device.m_sourceRects.fill(kGlass);
         m_device.m_baseResolution = m_device.m_filmPreviewResolution = 75;
         m_device.m_modelName = L"Sample scanner";
         m_config.InitializeSettings(false);
+        m_config.m_areas.fill({});
         SetMainWindowSeam(this);
     }
 
