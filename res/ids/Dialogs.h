@@ -30,6 +30,12 @@
 #define IDD_PAGE_GUIDANCE 2284
 
 // Tone dialogs
+#define IDD_BRIGHTNESS_CONTRAST 1500
+#define IDD_COLOR_BALANCE 1908
+#define IDD_TONE_CURVE 1800
+#define IDD_FINAL_REVIEW 1900
+#define IDD_LEVELS 1700
+#define IDD_THRESHOLD 2625
 
 // Colour-pattern chooser
 

@@ -36,5 +36,6 @@ public:
     void PostPreviewCursor() const;
 
 private:
+    CWindow m_parent;
     IndexedArray<ToneDialog, std::unique_ptr<CToneDialog>, kToneDialogCount> m_dialogs;
 };
