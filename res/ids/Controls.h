@@ -121,6 +121,11 @@
 #define ID_CLOSE_WINDOW 7526
 
 // Preview pane
+#define IDC_FIRST_PICTURE 1000       // one for each area
+#define IDC_FIRST_PICTURE_CHECK 1030 // likewise
+#define IDC_NEXT_THUMBNAIL 2198
+#define IDC_PREVIOUS_THUMBNAIL 2199
+#define ID_DELETE_FRAMES 11801
 
 // Advanced page
 #define IDC_ADVANCED_PREVIEW 1343

@@ -19,6 +19,7 @@
 #define IDD_MAIN_TOOL 2474
 
 // Preview pane
+#define IDD_MAIN_VIEW 2354
 
 // Advanced page
 #define IDD_PAGE_ADVANCED 2353

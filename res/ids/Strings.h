@@ -304,6 +304,10 @@
 #define IDS_BUTTON_ZOOM_OUT 4062
 
 // Preview pane
+#define IDS_HINT_GLASS 2420
+#define IDS_HINT_FEEDER 2421
+#define IDS_SAMPLE_LETTER 2422
+#define IDS_SAMPLE_LETTER_FONT 2530
 
 // Advanced page
 #define IDS_ENTRY_OUT_OF_RANGE 1072
