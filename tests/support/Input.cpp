@@ -270,6 +270,8 @@ void MoveMouse(HWND window, POINT point)
 {
     g_pointer = ToScreen(window, point);
     g_pointedAt = window;
+    // With a mouse hook in place an injected move leaves the X pointer behind, and tool tips look at that.
+    SetCursorPos(g_pointer.x, g_pointer.y);
     SendMouse(0);
 }
 
