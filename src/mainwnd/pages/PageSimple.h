@@ -1,7 +1,11 @@
 // The page of basic mode, laid out in steps.
 #pragma once
 
+#include "mainwnd/pages/PageRules.h"
 #include "mainwnd/pages/SettingsPage.h"
+#include "ui/controls/CustomStatic.h"
+
+#include <array>
 
 class CPageSimple : public CSettingsPage
 {
@@ -9,4 +13,32 @@ public:
     CPageSimple();
 
     void Refresh() override;
+
+protected:
+    void DoDataExchange() override;
+    bool OnInitDialog() override;
+    void OnPaint() override;
+    int GetToolTipStringId(int controlId) const override;
+
+private:
+    void SetPageTexts() const;
+    void UpdateCorrectionRows();
+    void LayoutRows(const PageView& view);
+
+    void BindCorrectionBoxes();
+    void OnDestinationChange();
+    void OnOutputSizeChange();
+    void OnSwapAspect();
+    void OnColorPattern();
+
+    CSettingList m_source;
+    CSettingList m_destination;
+    CSettingList m_outputSize;
+    CCustomButton m_preview;
+    CCustomButton m_swapAspect;
+    CCustomButton m_colorPattern;
+    CCustomButton m_scan;
+    CCustomStatic m_framesIcon;
+    std::array<CCustomStatic, 6> m_correctionIcons;
+    bool m_pendingReprocess = false; ///< The next tick renders the preview, once for all changes since.
 };

@@ -9,4 +9,16 @@ public:
     CPageThumbWizard();
 
     void Refresh() override;
+
+protected:
+    void DoDataExchange() override;
+    bool OnInitDialog() override;
+    void OnSize(UINT type, CSize client) override;
+    void OnPaint() override;
+    bool OnTabKey(TabKey key) override;
+
+private:
+    void OnCheckAll();
+
+    CCustomButton m_scan;
 };

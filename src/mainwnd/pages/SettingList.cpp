@@ -1,0 +1,44 @@
+#include "mainwnd/pages/SettingList.h"
+
+#include "base/Strings.h"
+
+#include <utility>
+
+void CSettingList::OnSubclassed()
+{
+    CCustomComboBox::OnSubclassed();
+    m_items.clear();
+}
+
+void CSettingList::Fill(ListItems items)
+{
+    if (items == m_items)
+        return;
+    m_items = std::move(items);
+    ClearItems();
+    for (const ListItem& item : m_items)
+        AddItem(item.textId != 0 ? LoadResString(item.textId) : item.name, item.data);
+    CommitItems((GetStyle() & WS_VSCROLL) != 0);
+    m_lastSel = GetCurSel();
+}
+
+void CSettingList::Show(ListItems items, int data)
+{
+    Fill(std::move(items));
+    // Without an item for the setting, any choice is a new one.
+    if (SelectByData(data, true) < 0)
+        m_lastSel = -1;
+}
+
+int CSettingList::TakeSelection()
+{
+    m_lastSel = GetCurSel();
+    return GetSelectedData();
+}
+
+std::optional<int> CSettingList::TakeNewSelection()
+{
+    if (!IsSelectionChanged() || GetCurSel() < 0)
+        return std::nullopt;
+    return TakeSelection();
+}
