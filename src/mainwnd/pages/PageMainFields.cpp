@@ -239,6 +239,7 @@ void CPageMain::OnInvalidEntry(int kind, CWindow control)
         text = Format(text, kind == kScaleEntry ? MaxScale() : MaxResolution(Config()));
 
     // The click that ended the entry may have begun a drag, whose end the box would swallow.
-    MainView().GetPicture().CancelDrag();
+    if (::GetCapture() == MainView().GetPicture())
+        ::ReleaseCapture();
     RefuseEntry(control, GetMessageOwner(), text, MB_ICONERROR);
 }

@@ -114,9 +114,9 @@ void CSettingsPage::ChangeSourceFrom(CSettingList& list)
 
     const STAT_BLOCK& stat = Config().m_stat;
     const bool clearsPreview = SourceChangeClearsPreview(previousId, *sourceId);
-    const bool confirmed = clearsPreview ? !stat.m_detectionValid || Confirm(MessageNumber::AskChangeSource)
-                                         : !(stat.IsFilm() && stat.m_zoomed) ||
-                                               Confirm(MessageNumber::AskChangeSourceZoomed);
+    const bool confirmed =
+        clearsPreview ? !stat.m_detectionValid || Confirm(MessageNumber::AskChangeSource)
+                      : !(stat.IsFilm() && stat.m_zoomed) || Confirm(MessageNumber::AskChangeSourceZoomed);
     if (!confirmed)
     {
         list.SelectByData(previousId);
