@@ -87,6 +87,6 @@ AfterMessage HostMessageQueue::TakeVerdict()
 void HostMessageQueue::StartSession()
 {
     const CAutoLock lock(m_lock);
-    m_closeAfterMessage = m_closeAfterMessage && m_messageQueued;
+    m_closeAfterMessage = false;
     m_category3Step = PageEndStep::None;
 }
