@@ -144,14 +144,14 @@ TEST_F(Trouble, AMessageQueuedOutsideASessionIsStillShown)
         const test::ExpectedBox box(IDOK);
         ASSERT_TRUE(Source().Enable(false, SmallRequest()));
         EXPECT_EQ(Source().Poll() & HOST_NOTIFY_CLOSE, 0U);
-        EXPECT_THAT(test::ToUtf8(box.Text()), HasSubstr("Code:2,104,0"));
+        EXPECT_THAT(test::ToUtf8(box.Text()), HasSubstr("cover"));
     }
     EXPECT_TRUE(Source().Transfer());
 
     Source().Library().messageBox(sim::kErrorPaperJam);
     const test::ExpectedBox box(IDOK);
     Source().Disable();
-    EXPECT_THAT(test::ToUtf8(box.Text()), HasSubstr("Code:2,103,0"));
+    EXPECT_THAT(test::ToUtf8(box.Text()), HasSubstr("jam"));
 }
 
 TEST_F(Trouble, AnyCallOfAPlainScanMayFail)
