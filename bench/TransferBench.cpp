@@ -36,7 +36,9 @@ double ThreadCpuMilliseconds()
     FILETIME kernel{};
     FILETIME user{};
     GetThreadTimes(GetCurrentThread(), &unused, &unused, &kernel, &user);
-    const auto ticks = [](FILETIME time) { return (std::uint64_t{time.dwHighDateTime} << 32) + time.dwLowDateTime; };
+    const auto ticks = [](FILETIME time) {
+        return (std::uint64_t{time.dwHighDateTime} << 32) + time.dwLowDateTime;
+    };
     return static_cast<double>(ticks(kernel) + ticks(user)) / 10'000;
 }
 
@@ -58,7 +60,8 @@ const bench::Benchmark kOnePage(L"scan page", [] {
     const auto pass = device.Calls(HOST_START_SCAN).back().Input<SCAN_PARAM>();
     const auto passAlone = [&] {
         Require(sim::Device::Callback(HOST_BEGIN_OPERATION, nullptr, nullptr) &&
-                sim::Device::Callback(HOST_START_SCAN, &pass, nullptr) && g_ImageDB.WaitThreadFlag(test::kPatience) == 0);
+                sim::Device::Callback(HOST_START_SCAN, &pass, nullptr) &&
+                g_ImageDB.WaitThreadFlag(test::kPatience) == 0);
     };
     const double alone = bench::Milliseconds(passAlone, kRuns);
     bench::Report({.name = "Scan one page, from enabling to disabling (floor: the device alone)",

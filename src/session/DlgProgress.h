@@ -175,17 +175,12 @@ private:
 class [[nodiscard]] PushedPhase
 {
 public:
-    explicit PushedPhase(CDlgProgress* dialog, Tick onPop = Tick::Wait);
+    explicit PushedPhase(CDlgProgress* dialog);
     ~PushedPhase();
     PushedPhase(const PushedPhase&) = delete;
     PushedPhase& operator=(const PushedPhase&) = delete;
 
-    /// The scope ends without going back to the outer phase.
-    void KeepCurrent() { m_keepCurrent = true; }
-
 private:
     CDlgProgress* m_dialog;
-    Tick m_onPop;
     Phase m_outer;
-    bool m_keepCurrent = false;
 };

@@ -170,13 +170,13 @@ void CDlgProgress::PrepareEstimates(int firstImage)
     }
 }
 
-PushedPhase::PushedPhase(CDlgProgress* dialog, Tick onPop)
-    : m_dialog(dialog), m_onPop(onPop), m_outer(dialog ? dialog->CurrentPhase() : Phase::Starting)
+PushedPhase::PushedPhase(CDlgProgress* dialog)
+    : m_dialog(dialog), m_outer(dialog ? dialog->CurrentPhase() : Phase::Starting)
 {
 }
 
 PushedPhase::~PushedPhase()
 {
-    if (m_dialog && !m_keepCurrent)
-        m_dialog->ShowPhase(m_outer, m_onPop);
+    if (m_dialog)
+        m_dialog->ShowPhase(m_outer);
 }

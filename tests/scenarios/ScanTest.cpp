@@ -66,16 +66,16 @@ TEST_F(Scan, APlainScanMakesItsCallsInOrderAndThenAsksToClose)
     request.m_docWidth = 4 * kUnitsPerInch;
     request.m_docHeight = 2 * kUnitsPerInch;
     ASSERT_TRUE(Source().Enable(false, request));
-    EXPECT_THAT(Device().Codes(),
-                ElementsAre(HOST_SET_SAVE_FOLDER, HOST_SET_STATUS_FOLDER, HOST_SEND_OPTION_BYTE, HOST_SET_SOURCE));
+    EXPECT_THAT(Device().Codes(), ElementsAre(HOST_SET_SAVE_FOLDER, HOST_SET_STATUS_FOLDER,
+                                              HOST_SEND_OPTION_BYTE, HOST_SET_SOURCE));
     EXPECT_TRUE(Source().Poll() & HOST_NOTIFY_TRANSFER_READY);
 
     Device().ClearCalls();
     EXPECT_TRUE(Source().Transfer());
     EXPECT_THAT(Device().Codes(),
-                ElementsAre(HOST_BEGIN_OPERATION, HOST_GET_READY_STATE, HOST_SET_AREA_COUNT, HOST_SET_AREA_PARAM,
-                            HOST_SET_OPERATION_STATE, HOST_START_SCAN, HOST_GET_DEVICE_STATUS,
-                            HOST_SET_OPERATION_STATE, HOST_GET_DEVICE_STATUS));
+                ElementsAre(HOST_BEGIN_OPERATION, HOST_GET_READY_STATE, HOST_SET_AREA_COUNT,
+                            HOST_SET_AREA_PARAM, HOST_SET_OPERATION_STATE, HOST_START_SCAN,
+                            HOST_GET_DEVICE_STATUS, HOST_SET_OPERATION_STATE, HOST_GET_DEVICE_STATUS));
     EXPECT_THAT(Inputs<DeviceOperation>(HOST_SET_OPERATION_STATE),
                 ElementsAre(DeviceOperation::Running, DeviceOperation::Idle));
     ASSERT_THAT(Device().Pages(), SizeIs(1));
@@ -130,9 +130,12 @@ TEST_F(Scan, EachKindOfPlatenScanTakesItsRoad)
     const std::vector<HostCode> threeCuts{HOST_START_SCAN, HOST_TRANSFER_AREA, HOST_TRANSFER_AREA,
                                           HOST_TRANSFER_AREA};
     const std::tuple<ScanKind, std::vector<HostCode>, int> roads[] = {
-        {ScanKind::AutoCrop, whole, 1},         {ScanKind::SingleDocument, oneCut, 1},
-        {ScanKind::MultiDocument, oneCut, 1},   {ScanKind::DetectSingle, oneCut, 1},
-        {ScanKind::DetectUpright, oneCut, 1},   {ScanKind::DetectMulti, threeCuts, 3},
+        {ScanKind::AutoCrop, whole, 1},
+        {ScanKind::SingleDocument, oneCut, 1},
+        {ScanKind::MultiDocument, oneCut, 1},
+        {ScanKind::DetectSingle, oneCut, 1},
+        {ScanKind::DetectUpright, oneCut, 1},
+        {ScanKind::DetectMulti, threeCuts, 3},
         {ScanKind::DetectMultiBuffered, threeCuts, 3},
     };
     for (const auto& [kind, starts, pages] : roads)
@@ -149,7 +152,8 @@ TEST_F(Scan, TheFirstSheetIsMeasuredAndTheRestGoAsPlainScans)
 {
     Connect(sim::Office(), {.sheets = 3});
     EXPECT_TRUE(Source().Scan(Request(kSourceFeederOneSided, ScanKind::FeederDetect)));
-    EXPECT_THAT(Starts(), ElementsAre(HOST_START_DETECT, HOST_SCAN_DETECTED, HOST_START_SCAN, HOST_START_SCAN));
+    EXPECT_THAT(Starts(),
+                ElementsAre(HOST_START_DETECT, HOST_SCAN_DETECTED, HOST_START_SCAN, HOST_START_SCAN));
     EXPECT_THAT(Inputs<SCAN_PARAM>(HOST_START_SCAN), Each(Field(&SCAN_PARAM::m_scanKind, 0)));
     EXPECT_EQ(Device().PageCount(), 3);
 }
@@ -198,7 +202,8 @@ TEST_F(Scan, TheDevicesButtonsChooseTheColourOfTheNextPage)
         Device().PressButton(PageState::Stop);
     });
     Source().Scan(request);
-    EXPECT_THAT(Device().Pages(), ElementsAre(Field(&sim::Page::channels, 3), Field(&sim::Page::channels, 1)));
+    EXPECT_THAT(Device().Pages(),
+                ElementsAre(Field(&sim::Page::channels, 3), Field(&sim::Page::channels, 1)));
 }
 
 TEST_F(Scan, ThePageLoopFollowsTheOriginalsAndRestoresTheSettings)

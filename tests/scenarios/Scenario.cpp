@@ -27,8 +27,8 @@ HWND CreateHostWindow()
     hostClass.hbrBackground = GetSysColorBrush(COLOR_APPWORKSPACE);
     hostClass.lpszClassName = kHostClass;
     RegisterClassW(&hostClass);
-    return CreateWindowW(kHostClass, L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 640, 480, nullptr, nullptr,
-                         hostClass.hInstance, nullptr);
+    return CreateWindowW(kHostClass, L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 640, 480, nullptr,
+                         nullptr, hostClass.hInstance, nullptr);
 }
 
 BOOL CALLBACK CollectIfLibrarys(HWND window, LPARAM windows)
@@ -36,7 +36,8 @@ BOOL CALLBACK CollectIfLibrarys(HWND window, LPARAM windows)
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     const auto module = reinterpret_cast<HMODULE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
-    const bool ours = (module && module == GetModuleHandleW(L"JXVUI.dll")) || test::ClassOf(window) == L"#32770";
+    const bool ours =
+        (module && module == GetModuleHandleW(L"JXVUI.dll")) || test::ClassOf(window) == L"#32770";
     if (process == GetCurrentProcessId() && ours)
         reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
     return TRUE;
@@ -132,6 +133,7 @@ void Scenario::ExpectHostLeftAlone(test::Where where) const
 {
     const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "");
     for (HWND window : LibraryWindows())
-        ADD_FAILURE() << "A window is left: " << test::ToUtf8(test::ClassOf(window) + L' ' + test::TextOf(window));
+        ADD_FAILURE() << "A window is left: "
+                      << test::ToUtf8(test::ClassOf(window) + L' ' + test::TextOf(window));
     EXPECT_TRUE(IsWindowEnabled(m_hostWindow)) << "The host's window is left disabled";
 }

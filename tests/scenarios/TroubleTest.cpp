@@ -71,7 +71,8 @@ TEST_F(Trouble, CancelEndsAScanWhereverItStands)
     {
         Device().SetFaults(stall);
         const test::Script user([&] {
-            test::WaitFor([&] { return Device().IsHeld() || (stall.busy && Device().Count(HOST_GET_READY_STATE)); });
+            test::WaitFor(
+                [&] { return Device().IsHeld() || (stall.busy && Device().Count(HOST_GET_READY_STATE)); });
             test::Click(test::WaitForControl(IDCANCEL));
         });
         const int pages = Device().PageCount();

@@ -15,7 +15,8 @@ using Blocks = SessionTest;
 
 QUAD Inches(int left, int top, int right, int bottom)
 {
-    return QuadFromRect({left * kUnitsPerInch, top * kUnitsPerInch, right * kUnitsPerInch, bottom * kUnitsPerInch});
+    return QuadFromRect(
+        {left * kUnitsPerInch, top * kUnitsPerInch, right * kUnitsPerInch, bottom * kUnitsPerInch});
 }
 
 CRect RectOf(const DEVICE_RECT& rect)
@@ -37,7 +38,8 @@ struct Picture
     COLORREF Patch(int column, int row) const
     {
         const CSize size = Size();
-        return GetPixel(CMemoryDC(nullptr, bitmap), size.cx * (2 * column + 1) / 8, size.cy * (2 * row + 1) / 8);
+        return GetPixel(CMemoryDC(nullptr, bitmap), size.cx * (2 * column + 1) / 8,
+                        size.cy * (2 * row + 1) / 8);
     }
 
     CBitmap bitmap;
@@ -134,7 +136,9 @@ TEST_F(Blocks, OnlyTheBackOfASheetIsTurned)
     Start(sim::Office());
     m_stat.m_sourceFlags = kSourceFeederTwoSided;
     m_config.MakeBackSideArea();
-    const auto orientation = [&](int area) { return BuildImageParam(m_config, area, ImageUse::Scan).m_orientation; };
+    const auto orientation = [&](int area) {
+        return BuildImageParam(m_config, area, ImageUse::Scan).m_orientation;
+    };
     EXPECT_EQ(orientation(0), ORIENTATION_UPRIGHT);
     EXPECT_EQ(orientation(1), ORIENTATION_HALF_TURN);
     m_config.GetArea(1).m_backSideTurn = kBackSideTurned;
@@ -202,7 +206,8 @@ TEST_F(Preview, CancelledHalfWayLeavesTheRestBlackEvenInsideAnArea)
     Start(sim::Flatbed(), {.platen = sim::OnPlaten::Chart});
     m_scanner->SetFaults({.heldProgress = 500});
     const test::Script user([&] {
-        test::WaitFor([&] { return m_config.m_previewImage.m_linesDone > m_config.m_previewImage.m_height / 3; });
+        test::WaitFor(
+            [&] { return m_config.m_previewImage.m_linesDone > m_config.m_previewImage.m_height / 3; });
         test::Click(test::WaitForControl(IDCANCEL));
     });
     RunWorker(PreviewThreadProc);

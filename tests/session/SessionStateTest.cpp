@@ -282,6 +282,7 @@ TEST_F(Session, MaintenanceSendsItsActionOnceTheDeviceIsReady)
     m_scanner->ClearCalls();
     progress.DoModal();
     EXPECT_EQ(progress.m_exitCode, kWorkerSucceeded);
-    ASSERT_EQ(m_scanner->Codes(), (std::vector{HOST_BEGIN_OPERATION, HOST_GET_READY_STATE, HOST_RUN_MAINTENANCE}));
+    ASSERT_EQ(m_scanner->Codes(),
+              (std::vector{HOST_BEGIN_OPERATION, HOST_GET_READY_STATE, HOST_RUN_MAINTENANCE}));
     EXPECT_EQ(m_scanner->Calls().back().Input(), progress.m_action);
 }
