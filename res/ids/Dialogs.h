@@ -25,6 +25,7 @@
 #define IDD_PAGE_ADVANCED 2353
 
 // Image-correction panel
+#define IDD_CORRECTION_PANEL 2358
 
 // Basic and guidance pages
 #define IDD_PAGE_BASIC 2352
