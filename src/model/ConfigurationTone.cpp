@@ -143,12 +143,15 @@ bool CConfiguration::SetToneCurve(int channel, std::span<const POINT> points)
         return false;
     const int count = static_cast<int>(std::min<std::size_t>(points.size(), kMaxCurvePoints));
     return WalkAreas(*this, kToneRule, [&](CAreaSetting& area) {
-        bool changed = false;
+        // Losing or regaining the last point moves no other, but changes the curve.
+        const int oldCount = area.m_tone.m_curvePointCount[channel];
+        bool changed = count < oldCount;
         for (int i = 0; i < count; ++i)
         {
             const CURVE_POINT point{static_cast<std::uint16_t>(points[i].x),
                                     static_cast<std::uint16_t>(points[i].y)};
-            if (Store(area.m_tone.m_curvePoints[channel][i], point) && IsOnGraph(points[i]))
+            const bool moved = Store(area.m_tone.m_curvePoints[channel][i], point);
+            if ((moved || i >= oldCount) && IsOnGraph(points[i]))
                 changed = true;
         }
         Store(area.m_tone.m_curvePointCount[channel], count);
