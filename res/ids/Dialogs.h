@@ -40,6 +40,7 @@
 #define IDD_THRESHOLD 2625
 
 // Colour-pattern chooser
+#define IDD_COLOR_PATTERN 1909
 
 // Information window
 #define IDD_INFORMATION 2526
@@ -47,6 +48,9 @@
 // Preferences
 
 // Device settings and diagnosis
+#define IDD_SILENT_SETTING 1913
+#define IDD_AUTO_POWER_SETTING 1918
+#define IDD_OPEN_SIDE_SETTING 2503
 
 // Favourites and output sizes
 

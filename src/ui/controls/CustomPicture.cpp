@@ -30,15 +30,19 @@ void CCustomPicture::SetBitmap(HBITMAP bitmap)
     Invalidate(false);
 }
 
-void CCustomPicture::OnPaint()
+CRect CCustomPicture::GetPictureRoom() const
 {
     constexpr int kPictureInset = 5;
+    return GetClientRect().Inflated(-kPictureInset, -kPictureInset);
+}
+
+void CCustomPicture::OnPaint()
+{
     const CPaintDC window(m_hWnd);
     const CBackBuffer dc(window, GetClientRect());
     FillWithParentBrush(dc, this);
     DrawFrame(dc);
-    const CRect room = GetClientRect().Inflated(-kPictureInset, -kPictureInset);
-    CopyBitmapStretched(dc, FitThumbnail(room, GetBitmapSize(m_bitmap)), m_bitmap);
+    CopyBitmapStretched(dc, FitThumbnail(GetPictureRoom(), GetBitmapSize(m_bitmap)), m_bitmap);
 }
 
 void CCustomPicture::DrawFrame(HDC dc) const

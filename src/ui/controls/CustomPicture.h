@@ -19,6 +19,8 @@ public:
     void SetFrameStyle(FrameStyle style);
     /// Repaints. The bitmap stays the caller's, and must last until it is replaced here; null shows none.
     void SetBitmap(HBITMAP bitmap);
+    /// Inside the frame; the bitmap is fitted into it.
+    CRect GetPictureRoom() const;
 
 protected:
     void OnPaint() override;
