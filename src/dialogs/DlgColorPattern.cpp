@@ -5,7 +5,6 @@
 #include "ids/Images.h"
 #include "ids/Strings.h"
 #include "model/Configuration.h"
-#include "platform/Module.h"
 #include "session/PreviewComposition.h"
 #include "ui/DlgLayout.h"
 #include "ui/Drawing.h"
@@ -34,7 +33,10 @@ constexpr Direction kDirections[] = {
     {PatternStep::Red, IDC_TOWARDS_RED, IDB_TOWARDS_RED, {IDC_CORNER_RED, IDS_CORNER_RED}},
     {PatternStep::Cyan, IDC_TOWARDS_CYAN, IDB_TOWARDS_CYAN, {IDC_CORNER_CYAN, IDS_CORNER_CYAN}},
     {PatternStep::Blue, IDC_TOWARDS_BLUE, IDB_TOWARDS_BLUE, {IDC_CORNER_BLUE, IDS_CORNER_BLUE}},
-    {PatternStep::Magenta, IDC_TOWARDS_MAGENTA, IDB_TOWARDS_MAGENTA, {IDC_CORNER_MAGENTA, IDS_CORNER_MAGENTA}},
+    {PatternStep::Magenta,
+     IDC_TOWARDS_MAGENTA,
+     IDB_TOWARDS_MAGENTA,
+     {IDC_CORNER_MAGENTA, IDS_CORNER_MAGENTA}},
 };
 
 struct ReadOut
@@ -48,9 +50,24 @@ struct ReadOut
 };
 
 constexpr ReadOut kReadOuts[] = {
-    {kRedChannel, &ColorPattern::red, IDC_PATTERN_RED_SWATCH, IDB_SWATCH_RED, {IDC_PATTERN_RED_LABEL, IDS_PATTERN_RED_LABEL}, IDC_PATTERN_RED_VALUE},
-    {kGreenChannel, &ColorPattern::green, IDC_PATTERN_GREEN_SWATCH, IDB_SWATCH_GREEN, {IDC_PATTERN_GREEN_LABEL, IDS_PATTERN_GREEN_LABEL}, IDC_PATTERN_GREEN_VALUE},
-    {kBlueChannel, &ColorPattern::blue, IDC_PATTERN_BLUE_SWATCH, IDB_SWATCH_BLUE, {IDC_PATTERN_BLUE_LABEL, IDS_PATTERN_BLUE_LABEL}, IDC_PATTERN_BLUE_VALUE},
+    {kRedChannel,
+     &ColorPattern::red,
+     IDC_PATTERN_RED_SWATCH,
+     IDB_SWATCH_RED,
+     {IDC_PATTERN_RED_LABEL, IDS_PATTERN_RED_LABEL},
+     IDC_PATTERN_RED_VALUE},
+    {kGreenChannel,
+     &ColorPattern::green,
+     IDC_PATTERN_GREEN_SWATCH,
+     IDB_SWATCH_GREEN,
+     {IDC_PATTERN_GREEN_LABEL, IDS_PATTERN_GREEN_LABEL},
+     IDC_PATTERN_GREEN_VALUE},
+    {kBlueChannel,
+     &ColorPattern::blue,
+     IDC_PATTERN_BLUE_SWATCH,
+     IDB_SWATCH_BLUE,
+     {IDC_PATTERN_BLUE_LABEL, IDS_PATTERN_BLUE_LABEL},
+     IDC_PATTERN_BLUE_VALUE},
 };
 
 CBitmap CopyAtSize(HBITMAP source, CSize size)
@@ -127,7 +144,8 @@ void CDlgColorPattern::SetLabelsAndImages()
     {
         SetTexts(kNoTitle, {kDirections[i].corner});
         AddToolTips({kDirections[i].buttonId});
-        m_directionButtons[i].SetImages({.normal = kDirections[i].imageId}, ButtonLook::Push, ButtonText::Hidden);
+        m_directionButtons[i].SetImages({.normal = kDirections[i].imageId}, ButtonLook::Push,
+                                        ButtonText::Hidden);
     }
     for (std::size_t i = 0; i < std::size(kReadOuts); ++i)
     {
@@ -135,7 +153,7 @@ void CDlgColorPattern::SetLabelsAndImages()
         SetTexts(kNoTitle, {kReadOuts[i].label});
         m_swatches[i].SetImage(kReadOuts[i].imageId, ImageMode::Scaled, kSwatchKeyColor);
     }
-    ICON
+    m_icon = SetSmallIcon(this, IDI_COLOR_PATTERN);
 }
 
 void CDlgColorPattern::MakeTintedBitmaps()
@@ -158,7 +176,8 @@ void CDlgColorPattern::MakeTintedBitmaps()
 /// The arrows are not mirrored, so green stays on the left and red on the right.
 void CDlgColorPattern::UndoMirroring() const
 {
-    constexpr std::pair<int, int> kOppositeEntries[] = {{0, 16}, {1, 17}, {2, 18}, {3, 12}, {4, 13}, {5, 14}, {6, 15}};
+    constexpr std::pair<int, int> kOppositeEntries[] = {{0, 16}, {1, 17}, {2, 18}, {3, 12},
+                                                        {4, 13}, {5, 14}, {6, 15}};
     for (const auto& [left, right] : kOppositeEntries)
         SwapWindowPositions(&m_thumbnails[left], &m_thumbnails[right]);
     SwapWindowPositions(GetDlgItem(IDC_TOWARDS_GREEN), GetDlgItem(IDC_TOWARDS_RED));
@@ -235,6 +254,7 @@ void CDlgColorPattern::OnOK()
     }
     config.SetColorBalance(kMasterChannel, kNeutralToneLevel);
     for (const ReadOut& readOut : kReadOuts)
-        config.SetColorBalance(readOut.channel, kNeutralToneLevel + GetColorPattern(m_selectedEntry).*readOut.offset);
+        config.SetColorBalance(readOut.channel,
+                               kNeutralToneLevel + GetColorPattern(m_selectedEntry).*readOut.offset);
     CAppDialog::OnOK();
 }

@@ -6,8 +6,8 @@
 #include "ids/Images.h"
 #include "ids/Strings.h"
 #include "model/Configuration.h"
-#include "platform/Module.h"
 #include "session/SleepNotice.h"
+#include "ui/WindowHelpers.h"
 
 #include <algorithm>
 #include <array>
@@ -33,10 +33,7 @@ CDlgInformation::~CDlgInformation()
 bool CDlgInformation::OnInitDialog()
 {
     SetWindowText(LoadResString(IDS_INFORMATION_TITLE));
-    m_icon.Reset(static_cast<HICON>(::LoadImageW(GetModuleInstance(), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
-                                                 ::GetSystemMetrics(SM_CXSMICON),
-                                                 ::GetSystemMetrics(SM_CYSMICON), 0)));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon.Get()));
+    m_icon = SetSmallIcon(this, IDI_APP);
     m_rowsView = {};
     m_rowsView.Show(m_hWnd, DescribeSettings(Config()).rows);
     ArrangeTwoColumnForm(m_hWnd, CollectInformationTextIds(Config()));

@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "ids/Controls.h"
 #include "platform/Gdi.h"
+#include "platform/Module.h"
 #include "platform/Scope.h"
 
 #include <algorithm>
@@ -147,6 +148,15 @@ void ClearDefaultButton(CWindow button)
 {
     if (button.IsOfClass(WC_BUTTONW) && (button.GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
         button.SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+}
+
+CIcon SetSmallIcon(CWindow window, int iconId)
+{
+    CIcon icon(static_cast<HICON>(::LoadImageW(GetModuleInstance(), MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+                                               ::GetSystemMetrics(SM_CXSMICON),
+                                               ::GetSystemMetrics(SM_CYSMICON), 0)));
+    window.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon.Get()));
+    return icon;
 }
 
 bool HasBoldFont(CWindow window)

@@ -2,6 +2,7 @@
 // when there is nothing to change.
 #pragma once
 
+#include "platform/Handles.h"
 #include "platform/Window.h"
 
 #include <span>
@@ -43,6 +44,9 @@ void InvalidateExceptChildren(CWindow dialog, bool alsoChildren);
 
 /// Takes the heavy border off a push button that was the default one. Any other window is left alone.
 void ClearDefaultButton(CWindow button);
+
+/// Puts an icon of this module into the caption. It must be kept for as long as the window shows it.
+[[nodiscard]] CIcon SetSmallIcon(CWindow window, int iconId);
 
 bool HasBoldFont(CWindow window);
 

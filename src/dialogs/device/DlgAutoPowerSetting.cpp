@@ -13,8 +13,9 @@
 namespace
 {
 /// By the device's number for each choice.
-constexpr int kPowerOffTexts[] = {IDS_POWER_NEVER,        IDS_POWER_AUTOMATIC,     IDS_POWER_AFTER_15_MINUTES,
-                                  IDS_POWER_AFTER_30_MINUTES, IDS_POWER_AFTER_1_HOUR, IDS_POWER_AFTER_2_HOURS, IDS_POWER_AFTER_4_HOURS};
+constexpr int kPowerOffTexts[] = {
+    IDS_POWER_NEVER,        IDS_POWER_AUTOMATIC,     IDS_POWER_AFTER_15_MINUTES, IDS_POWER_AFTER_30_MINUTES,
+    IDS_POWER_AFTER_1_HOUR, IDS_POWER_AFTER_2_HOURS, IDS_POWER_AFTER_4_HOURS};
 constexpr int kNever = 0;
 constexpr int kFirstInterval = 2;
 

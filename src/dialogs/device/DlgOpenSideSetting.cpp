@@ -90,7 +90,8 @@ void CDlgOpenSideSetting::OnOK()
 {
     for (CAreaSetting& area : Config().Areas())
     {
-        area.m_orientation = IsDlgButtonChecked(IDC_SHEET_PORTRAIT) ? kOrientationUpright : kOrientationQuarterTurn;
+        area.m_orientation =
+            IsDlgButtonChecked(IDC_SHEET_PORTRAIT) ? kOrientationUpright : kOrientationQuarterTurn;
         area.m_backSideTurn = IsDlgButtonChecked(IDC_BINDING_LONG_EDGE) ? kBackSideUpright : kBackSideTurned;
     }
     Config().ForgetFavorites();

@@ -15,7 +15,8 @@ namespace
 constexpr int kSilentOff = 0;
 constexpr int kSilentOn = 1;
 constexpr int kSilentScheduled = 2;
-static_assert(IDC_SILENT_ON == IDC_SILENT_OFF + kSilentOn && IDC_SILENT_SCHEDULED == IDC_SILENT_OFF + kSilentScheduled);
+static_assert(IDC_SILENT_ON == IDC_SILENT_OFF + kSilentOn &&
+              IDC_SILENT_SCHEDULED == IDC_SILENT_OFF + kSilentScheduled);
 
 void ShowTime(const CDateTimeCtrl& picker, int hour, int minute)
 {
