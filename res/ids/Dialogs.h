@@ -53,5 +53,10 @@
 #define IDD_OPEN_SIDE_SETTING 2503
 
 // Favourites and output sizes
+#define IDD_FAVORITES 1905
+#define IDD_TONE_FAVORITES 1907
+#define IDD_OUTPUT_SIZES 2524
+#define IDD_OUTPUT_SIZES_BASIC 1904
 
 // About and languages
+#define IDD_ABOUT 2100

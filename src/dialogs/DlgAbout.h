@@ -1,0 +1,23 @@
+// Names the product, the scanner and the driver's version, and lets the user choose the display language of
+// the next start.
+#pragma once
+
+#include "ui/AppDialog.h"
+#include "ui/controls/CustomComboBox.h"
+
+class CDlgAbout : public CAppDialog
+{
+public:
+    explicit CDlgAbout(CWindow parent);
+
+protected:
+    void DoDataExchange() override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void ShowProduct() const;
+    void FillLanguages();
+
+    CCustomComboBox m_languageCombo;
+};

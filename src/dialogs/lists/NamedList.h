@@ -1,0 +1,62 @@
+// The rules that the user's named lists share: what a name may be, which one is proposed, and how entries are
+// numbered. An entry's id is always its list's first id plus its position.
+#pragma once
+
+#include "base/Paths.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Without the blanks and ideographic spaces at its ends.
+std::wstring TrimName(std::wstring_view text);
+
+/// The base, or failing that "base-2", "base-3" and so on: the first whose number none of the names has.
+std::wstring ProposeName(std::wstring_view base, std::span<const std::wstring> names);
+
+std::optional<int> FindName(std::span<const std::wstring> names, std::wstring_view name);
+
+/// What the removal of one entry did to the ids of its list.
+struct Renumbering
+{
+    int firstId;
+    int oldCount;
+    int removedPosition;
+
+    bool WasInList(int id) const { return id >= firstId && id < firstId + oldCount; }
+    /// The new id of an entry that remains; nothing for any other id.
+    std::optional<int> Follow(int id) const;
+};
+
+template <class Entry>
+std::vector<std::wstring> NamesOf(const std::vector<Entry>& list)
+{
+    std::vector<std::wstring> names;
+    names.reserve(list.size());
+    for (const Entry& entry : list)
+        names.emplace_back(TextIn(entry.m_name));
+    return names;
+}
+
+/// A blank entry with its id and name, in place of the one at the position or after the last.
+template <class Entry>
+Entry& PutEntry(std::vector<Entry>& list, int firstId, int position, std::wstring_view name)
+{
+    Entry& entry = position < std::ssize(list) ? list[position] = Entry{} : list.emplace_back();
+    entry.m_id = firstId + position;
+    CopyText(entry.m_name, name);
+    return entry;
+}
+
+template <class Entry>
+Renumbering RemoveEntry(std::vector<Entry>& list, int firstId, int position)
+{
+    const Renumbering renumbering{firstId, static_cast<int>(list.size()), position};
+    list.erase(list.begin() + position);
+    int id = firstId;
+    for (Entry& entry : list)
+        entry.m_id = id++;
+    return renumbering;
+}
