@@ -263,7 +263,11 @@ bool RunMaintenance(MaintenanceAction action)
 
 std::optional<std::uint32_t> RunDiagnosis()
 {
-    return Ask<std::uint32_t>(HOST_RUN_DIAGNOSIS);
+    // A module may report the fault that it found as a failure of the call, too.
+    std::uint32_t code = 0;
+    if (!Call(HOST_RUN_DIAGNOSIS, nullptr, &code) && code == 0)
+        return std::nullopt;
+    return code;
 }
 
 std::optional<Curve> GetBcCurve(const BC_CURVE_REQUEST& request)

@@ -75,6 +75,8 @@ public:
     /// Shows the message that the data-source module queued, if there is one. The default owner is
     /// GetMessageOwner.
     void ShowQueuedMessage(CWindow owner = nullptr);
+    /// Does what a message that has been shown means for the session. True when that is to close.
+    bool ApplyMessageVerdict();
 
     /// Takes a message of the host's loop and gives the HostNotify bits.
     std::uint32_t OnHostMessage(MSG& msg);
@@ -116,7 +118,6 @@ private:
 
     void StoreSessionState(SessionState state);
     void WakeHost() const;
-    void ApplyMessageVerdict();
     void DiscardLostPreview();
 
     void CreateTransferWindows();

@@ -71,14 +71,15 @@ void CJXVUIApp::ShowQueuedMessage(CWindow owner)
                    MB_ICONERROR);
 }
 
-void CJXVUIApp::ApplyMessageVerdict()
+bool CJXVUIApp::ApplyMessageVerdict()
 {
     const AfterMessage verdict = m_hostMessages.TakeVerdict();
     if (verdict == AfterMessage::GoOn || !m_enabled)
-        return;
+        return false;
     RequestClose();
     if (verdict == AfterMessage::CloseAndDiscard)
         DiscardLostPreview();
+    return true;
 }
 
 void CJXVUIApp::DiscardLostPreview()
