@@ -1,6 +1,8 @@
 #include "dialogs/Launchers.h"
 
 #include "dialogs/DlgAbout.h"
+#include "dialogs/DlgColorPattern.h"
+#include "dialogs/device/DlgOpenSideSetting.h"
 #include "dialogs/lists/DlgFavoriteSetting.h"
 #include "dialogs/lists/DlgFavoriteToneAdjSetting.h"
 #include "dialogs/lists/DlgOutputSettings.h"
@@ -49,10 +51,14 @@ int ShowModalDialog(CWindow parent, int* result, ModalDialog type)
         return RunNotice(CDlgAskRemoveGutterShadow(parent), Notice::GutterShadow);
     case ModalDialog::AutoClose:
         return CDlgAskAutoClose(parent).DoModal();
+    case ModalDialog::ColorPattern:
+        return CDlgColorPattern(parent).DoModal();
     case ModalDialog::FavoriteSetting:
         return RunListEditor(CDlgFavoriteSetting(parent, Config().m_stat.m_selectedFavoriteId), result);
     case ModalDialog::FavoriteTone:
         return RunListEditor(CDlgFavoriteToneAdjSetting(parent), result);
+    case ModalDialog::OpenSide:
+        return CDlgOpenSideSetting(parent).DoModal();
     case ModalDialog::OutputSettingsBasic:
         return RunOutputSizeEditor(IDD_OUTPUT_SIZES_BASIC, parent, result);
     case ModalDialog::OutputSettings:
