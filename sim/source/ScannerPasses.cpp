@@ -4,6 +4,7 @@
 #include <jxvui/JXVDB.h>
 
 #include <chrono>
+#include <utility>
 
 namespace sim
 {

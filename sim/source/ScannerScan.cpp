@@ -3,6 +3,8 @@
 
 #include <jxvui/JXVDB.h>
 
+#include <utility>
+
 namespace sim
 {
 namespace

@@ -7,9 +7,7 @@ namespace
 AppState* g_appState = nullptr;
 }
 
-AppState::AppState() : m_outer(std::exchange(g_appState, this))
-{
-}
+AppState::AppState() : m_outer(std::exchange(g_appState, this)) {}
 
 AppState::~AppState()
 {

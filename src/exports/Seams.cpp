@@ -1,11 +1,12 @@
 #include "exports/Seams.h"
 
 #include "dialogs/SessionDialogs.h"
+#include "mainwnd/MainWindowRunner.h"
 #include "session/DialogSeam.h"
-#include "session/MainWindowSeam.h"
 
 void ConnectSeams()
 {
-    SetMainWindowSeam(nullptr);
+    // Made after the application object, so that it goes before it, with any window that the host has left.
+    static CMainWindowRunner runner;
     SetDialogSeam(&GetSessionDialogs());
 }

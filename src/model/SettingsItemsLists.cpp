@@ -52,7 +52,10 @@ StoredFavorite ToStored(const FAVORITE_SETTING& favorite)
     StoredFavorite stored{favorite.m_id, favorite.m_stat, static_cast<const AREA_RECORD&>(area)};
     const std::array images{&area.m_frameImage, &area.m_thumbImage, &area.m_frameInputImage};
     for (size_t i = 0; i < images.size(); ++i)
-        std::memcpy(stored.m_images[i].description.data(), images[i], stored.m_images[i].description.size());
+    {
+        auto& description = stored.m_images[i].description;
+        std::memcpy(description.data(), static_cast<const void*>(images[i]), description.size());
+    }
     std::ranges::copy(favorite.m_name, stored.m_name);
     ClearPadding(stored);
     return stored;

@@ -124,7 +124,7 @@ IMAGE_OPTIONS ChooseOptions(const CConfiguration& config, int area, ImageUse use
 /// Gives the number of points.
 std::uint16_t OrderCurvePoints(std::span<const CURVE_POINT> stored, std::span<TONE_PARAM::Point> ordered)
 {
-    std::uint16_t count = 0;
+    size_t count = 0;
     for (int lastX = -1; count < stored.size(); ++count)
     {
         const CURVE_POINT* next = nullptr;
@@ -139,7 +139,7 @@ std::uint16_t OrderCurvePoints(std::span<const CURVE_POINT> stored, std::span<TO
         ordered[count] = {next->x, next->y};
         lastX = next->x;
     }
-    return count;
+    return static_cast<std::uint16_t>(count);
 }
 } // namespace
 

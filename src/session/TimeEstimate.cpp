@@ -31,8 +31,9 @@ double DeviceLines(std::span<const std::int32_t> resolutions, int step, const SC
 {
     if (step < 0 || step >= std::ssize(resolutions))
         return 0;
-    return static_cast<double>(std::int64_t{resolutions[step]} * param.m_pixelHeight /
-                               std::max(param.m_scanResolution, 1));
+    const std::int64_t wholeLines =
+        std::int64_t{resolutions[step]} * param.m_pixelHeight / std::max(param.m_scanResolution, 1);
+    return static_cast<double>(wholeLines);
 }
 } // namespace
 

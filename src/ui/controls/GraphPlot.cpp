@@ -67,7 +67,7 @@ void GraphPlot::DrawCurve(const CurveTable& curve, COLORREF color) const
 void GraphPlot::DrawColorCurves(const ChannelCurves& curves, int channel) const
 {
     std::array order{kRedChannel, kGreenChannel, kBlueChannel};
-    std::ranges::stable_partition(order, [channel](int other) { return other != channel; });
+    std::stable_partition(order.begin(), order.end(), [channel](int other) { return other != channel; });
     for (const int next : order)
         DrawCurve(curves[next], ColorOfChannel(next));
 }
