@@ -105,6 +105,12 @@ CBitmap ToOrientedBitmap(const DIB_IMAGE& canvas, int orientation)
     {
         const std::uint8_t* from = canvas.Row(y).data();
         ptrdiff_t to = offsetOf(0, y);
+        if (step == kPixelBytes)
+        {
+            std::ranges::copy(canvas.Row(y).first(static_cast<size_t>(size.cx) * kPixelBytes),
+                              static_cast<std::uint8_t*>(bits) + to);
+            continue;
+        }
         for (int x = 0; x < size.cx; ++x, from += kPixelBytes, to += step)
             std::memcpy(static_cast<std::uint8_t*>(bits) + to, from, kPixelBytes);
     }

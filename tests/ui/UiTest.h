@@ -5,6 +5,7 @@
 #include "base/AppState.h"
 #include "platform/Module.h"
 #include "support/Driver.h"
+#include "support/library/Printers.h"
 #include "ui/Theme.h"
 #include "ui/UiState.h"
 #include "ui/WindowSeam.h"
@@ -13,11 +14,6 @@
 
 #include <atomic>
 #include <ostream>
-
-inline void PrintTo(const CRect& rect, std::ostream* out)
-{
-    *out << rect.left << ',' << rect.top << ',' << rect.right << ',' << rect.bottom;
-}
 
 class UiTest : public testing::Test, protected WindowSeam
 {

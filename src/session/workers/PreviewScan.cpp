@@ -22,7 +22,8 @@ public:
         if (App().m_noUI || Config().m_stat.m_thumbnailView)
             return;
         m_pane = MainWindow().PreviewPane();
-        m_client = MainWindow().FirstPicture().GetClientRect();
+        m_picture = MainWindow().FirstPicture();
+        m_client = m_picture.GetClientRect();
         const CRect inverted(m_client.right, m_client.bottom, m_client.left, m_client.top);
         m_band = GetRepaintRect(m_client, m_lines, inverted, 0, m_orientation);
         RepaintAll();
@@ -34,22 +35,22 @@ public:
         if (!m_pane || ::GetTickCount() - m_lastRepaint <= kRepaintIntervalMs)
             return;
         m_band = GetRepaintRect(m_client, m_lines, m_band, line, m_orientation);
-        Invalidate(&m_band, 0);
+        m_picture.InvalidateRect(m_band);
         m_lastRepaint = ::GetTickCount();
     }
 
-    void RepaintAll() const { Invalidate(nullptr, RDW_UPDATENOW); }
-
-private:
-    void Invalidate(const RECT* rect, UINT flags) const
+    void RepaintAll() const
     {
         if (m_pane)
-            ::RedrawWindow(m_pane, rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | flags);
+            ::RedrawWindow(m_pane, nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
 
+private:
     int m_lines;
     int m_orientation;
     CWindow m_pane;
+    CWindow m_picture;
     CRect m_client;
     CRect m_band;
     DWORD m_lastRepaint = ::GetTickCount();

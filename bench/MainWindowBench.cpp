@@ -1,0 +1,234 @@
+// The scanning window, through the real library: opening it, repainting the preview, and leaving it alone.
+#include "Bench.h"
+
+#include "ids/Controls.h"
+#include "ids/Dialogs.h"
+#include "platform/Gdi.h"
+#include "platform/Module.h"
+#include "platform/Scope.h"
+#include "platform/Window.h"
+#include "source/DataSource.h"
+#include "support/Driver.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+constexpr int kFrames = 12;
+constexpr CSize kPreviewPixels(637, 877);
+
+void PaintNow(HWND window)
+{
+    ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+/// A host with the window open in advanced mode, on a preview with twelve frames.
+class PreviewedSession
+{
+public:
+    PreviewedSession()
+    {
+        m_source.Enable(true, sim::WindowRequest());
+        const HWND window = sim::DataSource::MainWindow();
+        STAT_BLOCK& stat = m_source.Settings();
+        stat.m_dontShowAgain.fill(TRUE);
+        stat.m_previewPageOption = FramesOnPreview::Clear;
+        test::ChooseTab(test::FindControl(window, IDC_MODE_TABS), static_cast<int>(UiMode::Advanced));
+        if (stat.m_thumbnailView)
+            test::Click(window, IDC_TOOL_VIEW);
+        test::Click(window, IDC_ADVANCED_PREVIEW);
+
+        m_picture = test::FindControl(window, IDC_FIRST_PICTURE);
+        const CRect client = m_picture.GetClientRect();
+        const CSize cell(client.Width() / 3, client.Height() / 4);
+        for (int n = 0; n < kFrames; ++n)
+        {
+            const CRect frame = CRect(CPoint(n % 3 * cell.cx, n / 3 * cell.cy), cell).Inflated(-10, -10);
+            test::Drag(m_picture, frame.TopLeft(), frame.BottomRight());
+        }
+        if (!stat.m_previewDone || stat.m_areaCount != kFrames)
+            throw std::runtime_error("The preview with its frames did not come about");
+    }
+
+    ~PreviewedSession() { test::SetMessageFilter(m_outerFilter); }
+
+    CWindow Picture() const { return m_picture; }
+    void Pass(MSG& message) { m_source.PassMessage(message); }
+
+private:
+    sim::Device m_device;
+    sim::DataSource m_source{m_device};
+    test::MessageFilter m_outerFilter = test::SetMessageFilter([this](MSG& message) {
+        Pass(message);
+        return true;
+    });
+    CWindow m_picture;
+};
+
+/// The same templates with no code behind them, shown or hidden as the library has them at first.
+double TimeBareTemplates(const CRect& place)
+{
+    const CActivationScope activation;
+    const HINSTANCE instance = GetModuleInstance();
+    const std::array customClasses{L"CustomGammaWindow", L"CustomMagnifier", L"CustomPicture", L"CustomSlider",
+                                   L"CustomToneCurve"};
+    for (const wchar_t* name : customClasses)
+    {
+        WNDCLASSW plain{};
+        plain.lpfnWndProc = ::DefWindowProcW;
+        plain.hInstance = instance;
+        plain.lpszClassName = name;
+        ::RegisterClassW(&plain);
+    }
+    const ScopeExit unregister([&] {
+        for (const wchar_t* name : customClasses)
+            ::UnregisterClassW(name, instance);
+    });
+
+    HWND frame = nullptr;
+    const ScopeExit destroy([&] { ::DestroyWindow(frame); });
+    const auto create = [&](int templateId) {
+        const HWND dialog = ::CreateDialogW(instance, MAKEINTRESOURCEW(templateId), frame,
+                                            [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; });
+        if (!dialog)
+            throw std::runtime_error("A template makes no window");
+        return dialog;
+    };
+    return bench::MillisecondsOnce([&] {
+        frame = ::CreateWindowW(WC_STATICW, L"", WS_OVERLAPPEDWINDOW, place.left, place.top, place.Width(),
+                                place.Height(), nullptr, nullptr, instance, nullptr);
+        for (const int shown : {IDD_MAIN_TOOL, IDD_MAIN_VIEW, IDD_MAIN_PAGE, IDD_PAGE_BASIC})
+            ::ShowWindow(create(shown), SW_SHOW);
+        for (const int hidden :
+             {IDD_PAGE_ADVANCED, IDD_PAGE_CORRECTIONS, IDD_INFORMATION, IDD_BRIGHTNESS_CONTRAST,
+              IDD_COLOR_BALANCE, IDD_TONE_CURVE, IDD_FINAL_REVIEW, IDD_LEVELS, IDD_THRESHOLD})
+            create(hidden);
+        ::ShowWindow(frame, SW_SHOW);
+        PaintNow(frame);
+    });
+}
+
+double Median(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times.at(times.size() / 2);
+}
+
+const bench::Benchmark kOpen(L"window-open", [] {
+    constexpr int kRuns = 9;
+    sim::Device device;
+    sim::DataSource source(device);
+    std::vector<double> times;
+    std::vector<double> floors;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        times.push_back(bench::MillisecondsOnce([&] {
+            if (!source.Enable(true, sim::WindowRequest()))
+                throw std::runtime_error("The library refuses the session");
+            PaintNow(sim::DataSource::MainWindow());
+        }));
+        const CRect place = CWindow(sim::DataSource::MainWindow()).GetWindowRect();
+        source.Disable();
+        test::PumpMessages();
+        floors.push_back(TimeBareTemplates(place));
+        test::PumpMessages();
+    }
+    bench::Report({.name = "JXVUI_Enable to the first paint (floor: the bare templates)",
+                   .value = Median(times),
+                   .floor = Median(floors),
+                   .target = 1.5 * Median(floors)});
+});
+
+double TimeBareStretch(CWindow picture)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, kPreviewPixels.cx, kPreviewPixels.cy, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const CBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0));
+    const CClientDC screen(picture);
+    const CMemoryDC source(screen, bitmap);
+    const CRect client = picture.GetClientRect();
+    ::SetStretchBltMode(screen, HALFTONE);
+    return bench::Milliseconds([&] {
+        ::StretchBlt(screen, 0, 0, client.Width(), client.Height(), source, 0, 0, kPreviewPixels.cx,
+                     kPreviewPixels.cy, SRCCOPY);
+    });
+}
+
+const bench::Benchmark kRepaint(L"window-repaint", [] {
+    const PreviewedSession session;
+    const CWindow picture = session.Picture();
+    const double time = bench::Milliseconds([&] {
+        picture.Invalidate();
+        picture.UpdateWindow();
+    });
+    const double floor = TimeBareStretch(picture);
+    bench::Report({.name = "Repaint the preview with 12 frames (floor: halftone stretch)",
+                   .value = time,
+                   .floor = floor,
+                   .target = 2 * floor});
+});
+
+double ProcessorMilliseconds()
+{
+    FILETIME created, ended, kernel, user;
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
+    const auto ticks = [](FILETIME time) { return uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime; };
+    return static_cast<double>(ticks(kernel) + ticks(user)) / 10'000;
+}
+
+/// The share of one core, in per cent, that a message loop takes over some seconds.
+double LoadOfLoop(const std::function<void(MSG&)>& dispatch)
+{
+    constexpr DWORD kMilliseconds = 4000;
+    const double before = ProcessorMilliseconds();
+    const double elapsed = bench::MillisecondsOnce([&] {
+        const DWORD start = ::GetTickCount();
+        for (MSG message{}; ::GetTickCount() - start < kMilliseconds && ::GetMessageW(&message, nullptr, 0, 0);)
+            dispatch(message);
+    });
+    return 100 * (ProcessorMilliseconds() - before) / elapsed;
+}
+
+double LoadOfBareTimer()
+{
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, nullptr);
+    const ScopeExit stop([=] { ::KillTimer(nullptr, timer); });
+    return LoadOfLoop([](MSG& message) { ::DispatchMessageW(&message); });
+}
+
+int g_paints = 0;
+
+LRESULT CALLBACK CountSentPaint(int code, WPARAM wParam, LPARAM lParam)
+{
+    g_paints += reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_PAINT;
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+const bench::Benchmark kIdle(L"window-idle", [] {
+    const double floor = LoadOfBareTimer();
+    PreviewedSession session;
+    const auto dispatch = [&](MSG& message) {
+        g_paints += message.message == WM_PAINT;
+        session.Pass(message);
+    };
+    LoadOfLoop(dispatch); // What the last drag left to do.
+
+    // The marching frame is drawn outside WM_PAINT, so every such message is one too many.
+    g_paints = 0;
+    const CUniqueHandle<HHOOK, ::UnhookWindowsHookEx> hook(
+        ::SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaint, nullptr, ::GetCurrentThreadId()));
+    bench::Report({.name = "Idle window in advanced mode (floor: a bare 50 ms timer)",
+                   .value = LoadOfLoop(dispatch),
+                   .floor = floor,
+                   .target = 5,
+                   .unit = "% core"});
+    bench::Report({.name = "Idle window: repaints in 4 seconds",
+                   .value = static_cast<double>(g_paints),
+                   .floor = 0,
+                   .target = 0,
+                   .unit = "paints"});
+});
+} // namespace
