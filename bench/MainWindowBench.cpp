@@ -73,7 +73,7 @@ double TimeBareTemplates(const CRect& place)
 {
     const CActivationScope activation;
     const HINSTANCE instance = GetModuleInstance();
-    const std::array customClasses{L"CustomGammaWindow", L"CustomMagnifier", L"CustomPicture", L"CustomSlider",
+    const std::array customClasses{L"CustomGammaWindow", L"CustomMagnifier", L"CustomSlider",
                                    L"CustomToneCurve"};
     for (const wchar_t* name : customClasses)
     {
@@ -103,7 +103,7 @@ double TimeBareTemplates(const CRect& place)
         for (const int shown : {IDD_MAIN_TOOL, IDD_MAIN_VIEW, IDD_MAIN_PAGE, IDD_PAGE_BASIC})
             ::ShowWindow(create(shown), SW_SHOW);
         for (const int hidden :
-             {IDD_PAGE_ADVANCED, IDD_PAGE_CORRECTIONS, IDD_INFORMATION, IDD_BRIGHTNESS_CONTRAST,
+             {IDD_PAGE_ADVANCED, IDD_CORRECTION_PANEL, IDD_INFORMATION, IDD_BRIGHTNESS_CONTRAST,
               IDD_COLOR_BALANCE, IDD_TONE_CURVE, IDD_FINAL_REVIEW, IDD_LEVELS, IDD_THRESHOLD})
             create(hidden);
         ::ShowWindow(frame, SW_SHOW);
