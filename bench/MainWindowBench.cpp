@@ -145,7 +145,8 @@ const bench::Benchmark kOpen(L"window-open", [] {
 double TimeBareStretch(CWindow picture)
 {
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, kPreviewPixels.cx, kPreviewPixels.cy, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader = {
+        sizeof info.bmiHeader, kPreviewPixels.cx, kPreviewPixels.cy, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
     const CBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0));
     const CClientDC screen(picture);
     const CMemoryDC source(screen, bitmap);
@@ -186,7 +187,8 @@ double LoadOfLoop(const std::function<void(MSG&)>& dispatch)
     const double before = ProcessorMilliseconds();
     const double elapsed = bench::MillisecondsOnce([&] {
         const DWORD start = ::GetTickCount();
-        for (MSG message{}; ::GetTickCount() - start < kMilliseconds && ::GetMessageW(&message, nullptr, 0, 0);)
+        for (MSG message{};
+             ::GetTickCount() - start < kMilliseconds && ::GetMessageW(&message, nullptr, 0, 0);)
             dispatch(message);
     });
     return 100 * (ProcessorMilliseconds() - before) / elapsed;

@@ -90,7 +90,8 @@ TEST(FrameEditing, CursorsAndNewFramesTurnWithThePicture)
     for (int orientation = 0; orientation < kOrientationCount; ++orientation)
     {
         SCOPED_TRACE(orientation);
-        const bool sameDiagonal = orientation == 0 || orientation == 3 || orientation == 5 || orientation == 7;
+        const bool sameDiagonal =
+            orientation == 0 || orientation == 3 || orientation == 5 || orientation == 7;
         const auto expect = [=](HitZone zone, HitZone opposite, const void* cursor) {
             EXPECT_EQ(static_cast<const void*>(CursorOfZone(zone, orientation)), cursor);
             EXPECT_EQ(static_cast<const void*>(CursorOfZone(opposite, orientation)), cursor);
@@ -127,18 +128,21 @@ void ExpectDrags(std::optional<CSize> shape, const std::vector<DragCase>& cases)
 
 TEST(FrameEditing, DragsAFreeFrame)
 {
-    ExpectDrags(
-        std::nullopt,
-        {
-            {"a corner", kBottomRight, {90000, 95000}, {40000, 50000, 90000, 95000}},
-            {"an edge", kTop, {1000, 20000}, {40000, 20000, 80000, 80000}},
-            {"out of the image", kTopRight, {999999, -500}, {40000, 0, 160000, 80000}},
-            {"up to the other edge", kLeft, {79000, 0}, {76928, 50000, 80000, 80000}},
-            {"just through itself", kLeft, {80001, 0}, {80000, 50000, 83072, 80000}, kRight},
-            {"through itself both ways", kBottomRight, {10000, 20000}, {10000, 20000, 40000, 50000}, kTopLeft},
-            {"moved", kInside, {65000, 58000}, {45000, 48000, 85000, 78000}},
-            {"moved to the border", kInside, {0, 220000}, {0, 190000, 40000, 220000}},
-        });
+    ExpectDrags(std::nullopt,
+                {
+                    {"a corner", kBottomRight, {90000, 95000}, {40000, 50000, 90000, 95000}},
+                    {"an edge", kTop, {1000, 20000}, {40000, 20000, 80000, 80000}},
+                    {"out of the image", kTopRight, {999999, -500}, {40000, 0, 160000, 80000}},
+                    {"up to the other edge", kLeft, {79000, 0}, {76928, 50000, 80000, 80000}},
+                    {"just through itself", kLeft, {80001, 0}, {80000, 50000, 83072, 80000}, kRight},
+                    {"through itself both ways",
+                     kBottomRight,
+                     {10000, 20000},
+                     {10000, 20000, 40000, 50000},
+                     kTopLeft},
+                    {"moved", kInside, {65000, 58000}, {45000, 48000, 85000, 78000}},
+                    {"moved to the border", kInside, {0, 220000}, {0, 190000, 40000, 220000}},
+                });
 }
 
 TEST(FrameEditing, DragsAFrameOfFixedShape)
@@ -179,6 +183,7 @@ TEST(FrameEditing, ArrowKeysPointTheWayOnTheScreenAndStopAtTheBorder)
     EXPECT_EQ(NudgeFrame(kFrame, VK_RIGHT, ORIENTATION_MIRRORED, kBounds), kFrame.Offset(-256, 0));
     EXPECT_EQ(NudgeFrame(kFrame, VK_RIGHT, ORIENTATION_LEFT, kBounds), kFrame.Offset(0, 256));
     EXPECT_EQ(NudgeFrame(kFrame, 'A', ORIENTATION_UPRIGHT, kBounds), kFrame);
-    EXPECT_EQ(NudgeFrame({100, 0, 5100, 5000}, VK_LEFT, ORIENTATION_UPRIGHT, kBounds), CRect(0, 0, 5000, 5000));
+    EXPECT_EQ(NudgeFrame({100, 0, 5100, 5000}, VK_LEFT, ORIENTATION_UPRIGHT, kBounds),
+              CRect(0, 0, 5000, 5000));
 }
 } // namespace

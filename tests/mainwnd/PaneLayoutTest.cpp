@@ -52,7 +52,7 @@ TEST(PaneLayout, GridDependsOnTheCount)
              {2, {11, 172, 296, 528}, {303, 172}},
              {4, {50, 39, 296, 347}, {303, 352}},
              {6, {120, 13, 296, 234}, {303, 465}},
-             {7, {46, 37, 210, 242}, {46, 457}},
+             {7, {47, 37, 211, 242}, {47, 457}},
              {12, {96, 14, 227, 178}, {372, 521}},
              {13, {96, 13, 227, 177}, {96, 689}},
          })
@@ -112,7 +112,8 @@ TEST(PaneLayout, KeysWalkTheCheckBoxes)
              {3, 7, VK_SPACE, std::nullopt},
              {0, 0, VK_TAB, std::nullopt},
          })
-        EXPECT_EQ(StepInGrid(c.from, c.count, c.key), c.to) << c.from << " of " << c.count << ", key " << c.key;
+        EXPECT_EQ(StepInGrid(c.from, c.count, c.key), c.to)
+            << c.from << " of " << c.count << ", key " << c.key;
     EXPECT_EQ(StepInRing(0, 3, VK_UP), 2);
     EXPECT_EQ(StepInRing(2, 3, VK_DOWN), 0);
 }

@@ -71,10 +71,10 @@ TEST(PictureScrolling, StepsByWholePreviewPixelsAndNeverSticks)
         int to;
     };
     const std::vector<Case> cases{
-        {250, 100, SB_LINEDOWN, 104}, {250, 100, SB_LINEUP, 96},     {250, 100, SB_PAGEDOWN, 120},
-        {250, 100, SB_PAGEUP, 80},    {250, 100, SB_THUMBTRACK, 332}, {250, 100, SB_TOP, 0},
-        {250, 100, SB_BOTTOM, 601},   {250, 0, SB_LINEUP, 0},        {250, 600, SB_PAGEDOWN, 601},
-        {250, 100, SB_ENDSCROLL, 100}, {3000, 100, SB_LINEUP, 99},    {10, 100, SB_PAGEDOWN, 200},
+        {250, 100, SB_LINEDOWN, 104},  {250, 100, SB_LINEUP, 96},      {250, 100, SB_PAGEDOWN, 120},
+        {250, 100, SB_PAGEUP, 80},     {250, 100, SB_THUMBTRACK, 332}, {250, 100, SB_TOP, 0},
+        {250, 100, SB_BOTTOM, 601},    {250, 0, SB_LINEUP, 0},         {250, 600, SB_PAGEDOWN, 601},
+        {250, 100, SB_ENDSCROLL, 100}, {3000, 100, SB_LINEUP, 99},     {10, 100, SB_PAGEDOWN, 200},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScrollPicture({1000, 400, c.from}, c.pixels, c.request, 335), c.to)
@@ -136,7 +136,8 @@ TEST_F(PictureAgreement, ScreenHitTestAndColourPickerMeanTheSameSpot)
             }
         }
         // Whichever corner is the lower right on the screen is the one by which a new frame is drawn out.
-        EXPECT_EQ(HitTestFrames(frames, mapping, shown.BottomRight()).value().zone, NewFrameZone(orientation));
+        EXPECT_EQ(HitTestFrames(frames, mapping, shown.BottomRight()).value().zone,
+                  NewFrameZone(orientation));
     }
 }
 } // namespace
