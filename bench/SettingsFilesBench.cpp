@@ -36,10 +36,10 @@ void WriteAndRead(const std::wstring& path, std::vector<char>& bytes)
     const auto size = static_cast<DWORD>(bytes.size());
     DWORD done = 0;
     CHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    Require(WriteFile(file, bytes.data(), size, &done, nullptr));
+    Require(WriteFile(file, bytes.data(), size, &done, nullptr) && done == size);
     file.Reset();
     file.Reset(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    Require(ReadFile(file, bytes.data(), size, &done, nullptr));
+    Require(ReadFile(file, bytes.data(), size, &done, nullptr) && done == size);
 }
 
 const bench::Benchmark kSettingsFiles(L"settings", [] {

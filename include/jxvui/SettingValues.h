@@ -148,7 +148,7 @@ enum class OperationState : std::int32_t
     FetchingWithProgress = 3,
 };
 
-/// What the scan is for. Each value is also the identifier of a text.
+/// What the scan is for.
 enum class Destination : std::int32_t
 {
     Print = 2293,

@@ -46,6 +46,14 @@ std::wstring GetTemporaryFolder()
     return {path.data(), length < path.size() ? length : 0};
 }
 
+std::optional<std::uint64_t> GetFreeBytes(const std::wstring& folder)
+{
+    ULARGE_INTEGER available{};
+    if (!::GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr))
+        return std::nullopt;
+    return available.QuadPart;
+}
+
 std::vector<std::wstring> ListFiles(std::wstring_view folder, std::wstring_view pattern)
 {
     std::vector<std::wstring> names;

@@ -1,6 +1,8 @@
 // Paths, folders, and the fixed character arrays in which the shared records keep them.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +19,9 @@ bool FolderExists(const std::wstring& path);
 
 /// With a trailing backslash.
 std::wstring GetTemporaryFolder();
+
+/// What the user may still store on the folder's drive; nothing when there is no such folder.
+std::optional<std::uint64_t> GetFreeBytes(const std::wstring& folder);
 
 /// The names of the folder's files, not of its folders, that match a pattern such as "*.icc".
 std::vector<std::wstring> ListFiles(std::wstring_view folder, std::wstring_view pattern);

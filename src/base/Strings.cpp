@@ -11,11 +11,16 @@
 
 std::wstring LoadResString(int id)
 {
+    return LoadModuleString(App().m_hLangDll, id);
+}
+
+std::wstring LoadModuleString(HMODULE module, int id)
+{
     // With a null module the system would look in the host's program.
-    if (!App().m_hLangDll || id < 0 || id > 0xFFFF)
+    if (!module || id < 0 || id > 0xFFFF)
         return {};
     const wchar_t* text = nullptr;
-    const int length = ::LoadStringW(App().m_hLangDll, id, reinterpret_cast<wchar_t*>(&text), 0);
+    const int length = ::LoadStringW(module, id, reinterpret_cast<wchar_t*>(&text), 0);
     return length > 0 ? std::wstring(text, length) : std::wstring();
 }
 

@@ -1,11 +1,15 @@
 // Texts from the language library, and the numbers that are shown with a word of it.
 #pragma once
 
+#include "platform/Windows.h"
+
 #include <cstdint>
 #include <string>
 
 /// The text in the display language; empty when the language library lacks it.
 std::wstring LoadResString(int id);
+/// The same from any module.
+std::wstring LoadModuleString(HMODULE module, int id);
 
 std::wstring FormatPercent(int percent);
 

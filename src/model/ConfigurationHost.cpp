@@ -28,6 +28,13 @@ FeedKind FeedKindOfHost(int hostKind)
     return hostKind == kSensor ? FeedKind::Sensor : FeedKind::Standard;
 }
 
+/// An unknown mode has the effect of the recommended one, and is stored as that.
+ColorMatchMode ColorMatchModeOfHost(std::uint16_t hostMode)
+{
+    const auto mode = static_cast<ColorMatchMode>(hostMode);
+    return mode <= ColorMatchMode::None ? mode : ColorMatchMode::Recommended;
+}
+
 int CutToWholePixels(int length, int dpi)
 {
     return Rescale(Rescale(length, dpi, kUnitsPerInch), kUnitsPerInch, dpi);
@@ -67,7 +74,7 @@ void TakeRequest(STAT_BLOCK& stat, const ENABLE_PARAM& param)
     stat.m_hostModeE = param.m_modeE != 0;
     stat.m_showProgressNoUi = param.m_showProgress;
     if (param.m_colorMatchMode != ENABLE_PARAM::kKeepColorMatchMode)
-        stat.m_colorMatchMode.fill(static_cast<ColorMatchMode>(param.m_colorMatchMode));
+        stat.m_colorMatchMode.fill(ColorMatchModeOfHost(param.m_colorMatchMode));
     if (param.m_scannerSetting != ENABLE_PARAM::kKeepScannerSetting)
         stat.m_scannerSetting = param.m_scannerSetting;
 }

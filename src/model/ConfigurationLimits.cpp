@@ -51,14 +51,6 @@ int WorkingSpaceFactor(const CConfiguration& config, const CAreaSetting& area)
     return factor;
 }
 
-std::optional<double> FreeBytes(const std::wstring& folder)
-{
-    ULARGE_INTEGER available{};
-    if (!::GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr))
-        return std::nullopt;
-    return static_cast<double>(available.QuadPart);
-}
-
 int RateStep(const std::vector<std::int32_t>& resolutions, int dpi)
 {
     const int last = std::min(static_cast<int>(resolutions.size()), kScanRateSteps) - 1;
@@ -147,9 +139,9 @@ OutputLimit CConfiguration::CheckOutputLimits() const
 bool CConfiguration::HasEnoughDiskSpace() const
 {
     // A folder that is gone is replaced by the temporary one when the scan starts.
-    std::optional<double> available = FreeBytes(std::wstring(TextIn(m_stat.m_saveFolder)));
+    std::optional<double> available = GetFreeBytes(std::wstring(TextIn(m_stat.m_saveFolder)));
     if (!available)
-        available = FreeBytes(GetTemporaryFolder());
+        available = GetFreeBytes(GetTemporaryFolder());
     return !available || std::ranges::none_of(AreasToScan(*this, m_stat.m_thumbnailView), [&](int n) {
         return GetAreaDataSize(n) * WorkingSpaceFactor(*this, m_areas[n]) > *available;
     });

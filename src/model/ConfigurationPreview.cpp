@@ -46,6 +46,13 @@ void ReduceToOneArea(CConfiguration& config)
     if (!stat.IsPlaten())
     {
         first.ClearChosenSize();
+        // Film is fitted to its output size again once its frames are found. Sheets are scanned as they
+        // are set up now, and a fixed size that has lost its lengths would give an image of no pixels.
+        if (!stat.IsFilm() && !first.IsFreeSize())
+        {
+            first.m_outputSizeId = IDS_SIZE_FREE;
+            config.ApplyScale(1.0, 0);
+        }
         return;
     }
     if (stat.m_thumbnailView)

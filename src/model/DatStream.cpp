@@ -9,13 +9,13 @@ namespace
 constexpr uint32_t kFormatTag = 0;
 constexpr int32_t kFormatVersion = 3;
 
-// Holds the items of one area; pixels go past it.
-constexpr size_t kBufferSize = size_t{16} * 1024;
+// Takes several thumbnails at a time and still fits the processor's cache. Larger images go past it.
+constexpr size_t kBufferSize = size_t{256} * 1024;
 } // namespace
 
 DAT_STREAM::DAT_STREAM(std::wstring path, bool store, decltype(&::WriteFile) write)
     : m_direction(store ? Direction::Store : Direction::Load), m_path(std::move(path)), m_write(write),
-      m_buffer(store ? 0 : kBufferSize)
+      m_buffer(std::make_unique_for_overwrite<std::byte[]>(kBufferSize))
 {
     m_file.Reset(store ? ::CreateFileW(NewFilePath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr)
@@ -100,7 +100,7 @@ void DAT_STREAM::Read(std::span<std::byte> bytes)
             continue;
         }
         if (m_unread.empty())
-            m_unread = std::span(m_buffer).first(ReadFromFile(m_buffer));
+            m_unread = {m_buffer.get(), ReadFromFile({m_buffer.get(), kBufferSize})};
         const size_t count = std::min(bytes.size(), m_unread.size());
         std::ranges::copy(m_unread.first(count), bytes.begin());
         m_unread = m_unread.subspan(count);
@@ -117,12 +117,15 @@ size_t DAT_STREAM::ReadFromFile(std::span<std::byte> bytes)
 
 void DAT_STREAM::Write(std::span<const std::byte> bytes)
 {
-    if (m_buffer.size() + bytes.size() > kBufferSize)
+    if (m_unwritten + bytes.size() > kBufferSize)
         Flush();
     if (bytes.size() >= kBufferSize)
+    {
         WriteToFile(bytes);
-    else
-        m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
+        return;
+    }
+    std::ranges::copy(bytes, m_buffer.get() + m_unwritten);
+    m_unwritten += bytes.size();
 }
 
 void DAT_STREAM::WriteToFile(std::span<const std::byte> bytes)
@@ -134,6 +137,6 @@ void DAT_STREAM::WriteToFile(std::span<const std::byte> bytes)
 
 void DAT_STREAM::Flush()
 {
-    WriteToFile(m_buffer);
-    m_buffer.clear();
+    if (m_unwritten > 0)
+        WriteToFile({m_buffer.get(), std::exchange(m_unwritten, 0)});
 }

@@ -6,10 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 /// The rule that accepts every value.
 struct AnyValue
@@ -110,6 +110,7 @@ private:
     std::wstring m_path;
     CHandle m_file;
     decltype(&::WriteFile) m_write = nullptr;
-    std::vector<std::byte> m_buffer; ///< Gathers the many small items into few system calls.
+    std::unique_ptr<std::byte[]> m_buffer; ///< Gathers the many small items into few system calls.
+    size_t m_unwritten = 0;                ///< At the start of the buffer.
     std::span<const std::byte> m_unread;
 };

@@ -114,6 +114,14 @@ DIB_IMAGE::~DIB_IMAGE()
 bool DIB_IMAGE::Allocate(int width, int height)
 {
     const ImageLock lock;
+    if (AllocateForOverwrite(width, height))
+        std::memset(m_bits, 0, m_dataSize);
+    return HasPixels();
+}
+
+bool DIB_IMAGE::AllocateForOverwrite(int width, int height)
+{
+    const ImageLock lock;
     FreeDibImage(*this);
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
@@ -127,7 +135,7 @@ bool DIB_IMAGE::Allocate(int width, int height)
 
     const uint64_t size = static_cast<uint64_t>(DibRowSize(m_width)) * m_height;
     if (size > 0 && size <= std::numeric_limits<int32_t>::max())
-        m_bits = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size), 1));
+        m_bits = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(size)));
     m_dataSize = HasPixels() ? static_cast<int32_t>(size) : 0;
     return HasPixels();
 }

@@ -33,6 +33,8 @@ struct DIB_IMAGE
     /// Replaces the pixels by black ones, with the size and header to match. False, and no buffer, for an
     /// empty size or when memory is short.
     bool Allocate(int width, int height);
+    /// The same for a caller that sets every byte itself.
+    bool AllocateForOverwrite(int width, int height);
 
     bool HasPixels() const { return m_bits != nullptr; }
 

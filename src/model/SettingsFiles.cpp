@@ -47,8 +47,12 @@ int SerializeAreaCount(DAT_STREAM& stream, STAT_BLOCK& stat)
     int32_t count = std::clamp(stat.m_areaCount, 0, kMaxAreas);
     stream.SerializeInt(1280, count, Within{0, kMaxAreas});
     stat.m_areaCount = std::max(count, 1);
-    stat.m_currentArea = std::clamp(stat.m_currentArea, kCurrentArea, stat.m_areaCount - 1);
-    stream.SerializeInt(1281, stat.m_currentArea, Within{kCurrentArea, stat.m_areaCount - 1});
+
+    // The file may say that no area is current; in a session one always is.
+    constexpr int kNoArea = -1;
+    int32_t current = std::clamp(stat.m_currentArea, kNoArea, stat.m_areaCount - 1);
+    stream.SerializeInt(1281, current, Within{kNoArea, stat.m_areaCount - 1});
+    stat.m_currentArea = std::max(current, 0);
     return count;
 }
 

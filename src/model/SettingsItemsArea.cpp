@@ -9,6 +9,7 @@
 
 namespace
 {
+/// A curve's points may lie anywhere: SetToneCurve keeps those that were dragged off the graph.
 bool IsPossibleChannel(const TONE_SETTING& tone, int channel)
 {
     constexpr int kWholeRatio = 1000;
@@ -18,9 +19,7 @@ bool IsPossibleChannel(const TONE_SETTING& tone, int channel)
                             tone.m_contrast[channel],  tone.m_colorBalance[channel]};
     return std::ranges::all_of(levels, isLevel) && tone.m_shadow[channel] < tone.m_highlight[channel] &&
            tone.m_midtoneRatio[channel] <= kWholeRatio && kGammaRule(tone.m_gamma[channel]) &&
-           Within{2, kMaxCurvePoints}(tone.m_curvePointCount[channel]) &&
-           std::ranges::all_of(tone.m_curvePoints[channel],
-                               [&](CURVE_POINT point) { return isLevel(point.x) && isLevel(point.y); });
+           Within{2, kMaxCurvePoints}(tone.m_curvePointCount[channel]);
 }
 
 bool IsDestination(Destination destination)
@@ -86,11 +85,9 @@ void SerializeToneSetting(DAT_STREAM& stream, uint32_t tag, TONE_SETTING& tone)
 void SerializeHistograms(DAT_STREAM& stream, uint32_t tag, AREA_RECORD& area)
 {
     constexpr size_t kStart = offsetof(AREA_RECORD, m_histogramANew);
-    std::array<std::byte, offsetof(AREA_RECORD, m_loadFactor) - kStart> statistics;
-    const auto inArea = std::as_writable_bytes(std::span(&area, 1)).subspan(kStart, statistics.size());
-    std::ranges::copy(inArea, statistics.begin());
-    stream.Serialize(tag, statistics);
-    std::ranges::copy(statistics, inArea.begin());
+    constexpr size_t kEnd = offsetof(AREA_RECORD, m_loadFactor);
+    // Any counts are possible, so they go straight into the area.
+    stream.Item(tag, std::as_writable_bytes(std::span(&area, 1)).subspan(kStart, kEnd - kStart));
 }
 
 /// Every item of an image but its pixels. Gives their size.
@@ -125,7 +122,7 @@ void LoadDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base)
     {
         // The system reads as many pixels as the header says, so it must be the one that fits them.
         const BITMAPINFOHEADER stored = loaded.m_bmi.bmiHeader;
-        stream.Require(loaded.Allocate(loaded.m_width, loaded.m_height));
+        stream.Require(loaded.AllocateForOverwrite(loaded.m_width, loaded.m_height));
         stream.Require(std::memcmp(&stored, &loaded.m_bmi.bmiHeader, sizeof(stored)) == 0);
         SerializeBlob(stream, base + 10, loaded);
     }

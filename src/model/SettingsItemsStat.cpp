@@ -30,11 +30,10 @@ bool IsSizeId(int id)
            id == IDS_HOLDER_DETECT || CConfiguration::HolderIndex(id).has_value();
 }
 
-void SerializeInts(DAT_STREAM& stream, uint32_t firstTag, std::span<int32_t> fields,
-                   Within<int> rule = {INT32_MIN, INT32_MAX})
+void SerializeInts(DAT_STREAM& stream, uint32_t firstTag, std::span<int32_t> fields)
 {
     for (int32_t& field : fields)
-        stream.SerializeInt(firstTag++, field, rule);
+        stream.SerializeInt(firstTag++, field);
 }
 } // namespace
 
@@ -68,9 +67,9 @@ void SerializeColorMatching(DAT_STREAM& stream, STAT_BLOCK& stat)
 
 void SerializeScanRates(DAT_STREAM& stream, STAT_BLOCK& stat)
 {
-    constexpr Within kMeasured{-(1 << 26), 1 << 26}; // Leaves room for the multiples that are derived.
-    SerializeInts(stream, 128, stat.m_scanRates, kMeasured);
-    stream.SerializeInt(144, stat.m_scanRateExtra, kMeasured);
+    constexpr Within kMilliseconds{-(1 << 26), 1 << 26}; // Leaves room for adding several.
+    SerializeInts(stream, 128, stat.m_scanRates);        // Whatever the device reported.
+    stream.SerializeInt(144, stat.m_scanRateExtra, kMilliseconds);
 }
 
 void SerializeWindowPreferences(DAT_STREAM& stream, STAT_BLOCK& stat)

@@ -1,5 +1,6 @@
 #include "ui/ChooseFolder.h"
 
+#include "base/Paths.h"
 #include "platform/Handles.h"
 #include "platform/Scope.h"
 #include "ui/MessageBox.h"
@@ -82,13 +83,6 @@ bool CanWriteTo(const std::wstring& folder)
     ::DeleteFileW(file.data());
     return opened;
 }
-
-bool HasRoom(const std::wstring& folder)
-{
-    ULARGE_INTEGER free{};
-    return ::GetDiskFreeSpaceExW(folder.c_str(), &free, nullptr, nullptr) &&
-           free.QuadPart >= kMinimumFreeBytes;
-}
 } // namespace
 
 bool ChooseFolder(const std::wstring& prompt, CWindow owner, std::wstring& path)
@@ -112,13 +106,16 @@ bool ChooseFolder(const FolderBrowser& browse, CWindow owner, std::wstring& path
             folder->push_back(L'\\');
 
         const bool writable = CanWriteTo(*folder);
-        if (writable && HasRoom(*folder))
+        if (writable && GetFreeBytes(*folder).value_or(0) >= kMinimumFreeBytes)
         {
             path = *folder;
             return true;
         }
         ShowMessageByNumber(writable ? MessageNumber::FolderDiskFull : MessageNumber::FolderNotWritable,
                             owner);
+        // The host may have ended the session while the box was up.
+        if (owner && !owner.IsWindow())
+            return false;
     }
     return false;
 }

@@ -92,7 +92,7 @@ std::wstring FillIn(const std::wstring& pattern, MessageNumber number, const Mes
     if (first || second)
         return Format(pattern, first.value_or(std::wstring()), second.value_or(std::wstring()));
     if (number == ListFullAtTen || number == ListFullAtTwenty)
-        return Format(pattern, number == ListFullAtTen ? 10 : 20);
+        return Format(pattern, number == ListFullAtTen ? kMaxSettingFavorites : kMaxToneFavorites);
     return pattern;
 }
 } // namespace

@@ -65,8 +65,5 @@ UiState& Ui()
 
 std::wstring GetProductTitle()
 {
-    const wchar_t* text = nullptr;
-    const int length =
-        ::LoadStringW(GetModuleInstance(), IDS_PRODUCT_TITLE, reinterpret_cast<wchar_t*>(&text), 0);
-    return length > 0 ? std::wstring(text, length) : std::wstring();
+    return LoadModuleString(GetModuleInstance(), IDS_PRODUCT_TITLE);
 }

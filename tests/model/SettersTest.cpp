@@ -156,6 +156,16 @@ TEST_F(Setters, CurveTakesThePointsThatFit)
     EXPECT_EQ(tone, NeutralTone());
 }
 
+TEST_F(Setters, ClearingTheFeedersPreviewLeavesAnOutputOfSomeSize)
+{
+    stat.m_sourceFlags = kSourceFeederTwoSided;
+    stat.m_paperSizeId = IDS_SIZE_A4;
+    ASSERT_TRUE(config.SetOutputSize(IDS_SIZE_A5));
+    config.ClearPreview();
+    for (const int side : {0, 1})
+        EXPECT_EQ(config.GetOutputPixels(side).cx, 2480) << side;
+}
+
 TEST_F(Setters, ColourMatchingAppliesOnlyWhereTheDeviceAndImageAllow)
 {
     config.SetColorMatchMode(ColorMatchMode::Profiles);

@@ -177,6 +177,26 @@ TEST_F(SettingsFiles, TheDefaultsOfEverySourceComeBack)
     EXPECT_TRUE(Save() && Load());
 }
 
+TEST_F(SettingsFiles, OddValuesFromTheDeviceTheHostAndTheSettersComeBack)
+{
+    Config().RestoreDefaults();
+    Config().SetRate(300, INT_MAX);
+    Config().SetToneCurve(kRedChannel, std::vector<POINT>{{0, 0}, {90, -256}, {256, 255}});
+    Config().m_stat.m_currentArea = -1;
+    ASSERT_TRUE(Save());
+
+    ENABLE_PARAM request{};
+    request.m_colorMatchMode = 7;
+    Config().ApplyHostSettings(request);
+    ASSERT_TRUE(Config().SerializeSettingsFiles(true, false));
+
+    Restart();
+    EXPECT_TRUE(Config().SerializeSettingsFiles(false, false));
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(Config().GetRate(300), INT_MAX);
+    EXPECT_EQ(Config().m_stat.m_currentArea, 0);
+}
+
 TEST_F(SettingsFiles, AFileCutAtAnyItemKeepsTheItemsBeforeIt)
 {
     Put(kUser, Encode({{0, BytesOf(3)}, {1}, {2}, {16}, {32}, {256}, {512}, {768}, {1024}}));
@@ -339,16 +359,27 @@ TEST_F(SettingsFiles, LargeAndFreedImagesComeBackAsTheyWere)
 {
     ASSERT_TRUE(Load());
     FreeDibImage(Config().m_areas[0].m_frameImage);
-    ASSERT_TRUE(Config().m_previewImage.Allocate(637, 877));
-    for (int y = 0; y < 877; ++y)
-        std::ranges::fill(Config().m_previewImage.Row(y), static_cast<uint8_t>(y));
-    const DIB_IMAGE saved = Config().m_previewImage;
+    // The preview is larger than the stream's buffer; the others together run over its end.
+    const auto images = [] {
+        CAreaSetting& area = Config().m_areas[1];
+        return std::array{&Config().m_previewImage, &area.m_thumbImage, &area.m_frameInputImage,
+                          &area.m_frameImage};
+    };
+    std::vector<DIB_IMAGE> saved;
+    for (DIB_IMAGE* image : images())
+    {
+        ASSERT_TRUE(image->Allocate(637, saved.empty() ? 877 : 100));
+        for (int y = 0; y < image->m_height; ++y)
+            std::ranges::fill(image->Row(y), static_cast<uint8_t>(y + saved.size()));
+        saved.push_back(*image);
+    }
     ASSERT_TRUE(Save());
 
     Restart();
     ASSERT_TRUE(Load());
     EXPECT_FALSE(Config().m_areas[0].m_frameImage.HasPixels());
-    EXPECT_EQ(std::memcmp(Config().m_previewImage.m_bits, saved.m_bits, saved.m_dataSize), 0);
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ(std::memcmp(images()[i]->m_bits, saved[i].m_bits, saved[i].m_dataSize), 0) << i;
 }
 
 TEST_F(SettingsFiles, NeitherPointersNorPaddingReachTheFile)
@@ -376,7 +407,7 @@ TEST_F(SettingsFiles, AFailedWriteLeavesTheOldFileWhole)
     for (int failing = 0; failing < 3; ++failing)
     {
         g_writesLeft = failing;
-        std::vector<std::byte> pixels(100000);
+        std::vector<std::byte> pixels(1000000);
         DAT_STREAM stream(PathOf(kMain), true, WriteUntilFull);
         stream.Item(1, pixels);
         stream.SerializeInt(2, failing);

@@ -84,14 +84,15 @@ void CCustomEdit::OnKillFocus()
 
 void CCustomEdit::OnKeyDown(UINT key)
 {
-    const CWindow dialog = m_pTabTarget ? *m_pTabTarget : GetParent();
     if (key == VK_TAB)
     {
+        const CWindow dialog = m_pTabTarget ? *m_pTabTarget : GetParent();
         dialog.PostMessage(WM_NEXTDLGCTL, IsKeyDown(VK_SHIFT));
     }
     else if (key == VK_ESCAPE)
     {
-        dialog.PostMessage(WM_KEYDOWN, VK_ESCAPE);
+        // The parent may be a combo box, whose open list this closes.
+        GetParent().PostMessage(WM_KEYDOWN, VK_ESCAPE);
     }
     else
     {

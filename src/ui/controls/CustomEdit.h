@@ -45,7 +45,7 @@ public:
     bool IsChanged() const { return m_changeState == EditState::Changed; }
 
     EditState m_changeState = EditState::Idle;
-    const CWindow* m_pTabTarget = nullptr; ///< Gets Tab and Esc in place of the parent.
+    const CWindow* m_pTabTarget = nullptr; ///< Gets Tab in place of the parent.
 
 protected:
     void OnSetFocus() override;
