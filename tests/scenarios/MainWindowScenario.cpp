@@ -41,6 +41,11 @@ void MainWindowScenario::Tick() const
     ::SendMessageW(::GetParent(Control(IDC_MODE_TABS)), WM_TIMER, kRefreshTimer, 0);
 }
 
+void MainWindowScenario::StopTicks() const
+{
+    ::KillTimer(::GetParent(Control(IDC_MODE_TABS)), kRefreshTimer);
+}
+
 void MainWindowScenario::WaitUntilIdle()
 {
     test::Settle(m_window);

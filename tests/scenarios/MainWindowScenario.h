@@ -28,6 +28,8 @@ protected:
 
     /// Has the panel bring every part of the window up to date with the settings.
     void Tick() const;
+    /// Leaves the ticks to the test, until the panel next starts its timer.
+    void StopTicks() const;
 
     /// Each presses its button and returns when the window can be used again.
     void Preview();
