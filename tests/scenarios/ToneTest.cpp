@@ -48,6 +48,11 @@ void Enter(HWND dialog, int editId, const wchar_t* text)
     test::Press(VK_TAB);
 }
 
+void Move(HWND window, int left, int top)
+{
+    ::SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 class Tone : public MainWindowScenario
 {
 protected:
@@ -55,7 +60,7 @@ protected:
     void PreviewOriginal(sim::OnPlaten original = sim::OnPlaten::Chart)
     {
         Connect(sim::Flatbed(), {.platen = original});
-        Open(UiMode::Advanced);
+        Move(Open(UiMode::Advanced), 0, 0);
         Settings().m_previewPageOption = FramesOnPreview::Clear;
         if (Settings().m_thumbnailView)
             test::Click(Control(IDC_TOOL_VIEW));
@@ -65,14 +70,14 @@ protected:
         WaitUntilIdle();
     }
 
-    /// Opens a floating window, and moves it off the main window.
+    /// Opens a floating window, and moves it clear of the controls that the tests use.
     HWND OpenBeside(int buttonId, int controlId, int top = 0) const
     {
         test::Click(Control(buttonId));
         const HWND dialog = test::WaitForWindowWith(controlId);
-        RECT main{};
-        ::GetWindowRect(m_window, &main);
-        ::SetWindowPos(dialog, nullptr, main.right, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        RECT place{};
+        ::GetWindowRect(dialog, &place);
+        Move(dialog, ::GetSystemMetrics(SM_CXSCREEN) - (place.right - place.left), top);
         return dialog;
     }
 
@@ -280,5 +285,5 @@ TEST_F(Tone, OpenDialogsComeBackInTheirPlacesInTheNextSession)
     Open(UiMode::Advanced);
     RECT after{};
     ::GetWindowRect(test::WaitForWindowWith(IDC_LEVELS_GRAPH), &after);
-    EXPECT_EQ(after.top, before.top);
+    EXPECT_TRUE(::EqualRect(&after, &before));
 }
