@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace
@@ -54,6 +55,19 @@ public:
     }
 
     ~PreviewedSession() { test::SetMessageFilter(m_outerFilter); }
+
+    /// All that a colour image has, with the final review's magnifier at work.
+    void OpenFloatingWindows()
+    {
+        m_source.Settings().m_toneBcCollapsed = FALSE;
+        for (const int button : {IDC_OPEN_COLOR_BALANCE, IDC_OPEN_BRIGHTNESS_CONTRAST, IDC_OPEN_LEVELS,
+                                 IDC_OPEN_TONE_CURVE, IDC_OPEN_FINAL_REVIEW, IDC_TOOL_INFORMATION})
+            test::Click(sim::DataSource::MainWindow(), button);
+        if (std::ranges::count(m_source.Settings().m_toneDialogOpen, TRUE) != kToneDialogCount - 1)
+            throw std::runtime_error("The tone dialogs did not open");
+        const CRect client = m_picture.GetClientRect();
+        test::MoveMouse(m_picture, {client.right / 2, client.bottom * 7 / 8});
+    }
 
     CWindow Picture() const { return m_picture; }
     void Pass(MSG& message) { m_source.PassMessage(message); }
@@ -209,9 +223,8 @@ LRESULT CALLBACK CountSentPaint(int code, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-const bench::Benchmark kIdle(L"window-idle", [] {
-    const double floor = LoadOfBareTimer();
-    PreviewedSession session;
+void ReportIdle(const std::string& name, PreviewedSession& session, double floor)
+{
     const auto dispatch = [&](MSG& message) {
         g_paints += message.message == WM_PAINT;
         session.Pass(message);
@@ -222,15 +235,23 @@ const bench::Benchmark kIdle(L"window-idle", [] {
     g_paints = 0;
     const CUniqueHandle<HHOOK, ::UnhookWindowsHookEx> hook(
         ::SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaint, nullptr, ::GetCurrentThreadId()));
-    bench::Report({.name = "Idle window in advanced mode (floor: a bare 50 ms timer)",
+    bench::Report({.name = name + " (floor: a bare 50 ms timer)",
                    .value = LoadOfLoop(dispatch),
                    .floor = floor,
                    .target = 5,
                    .unit = "% core"});
-    bench::Report({.name = "Idle window: repaints in 4 seconds",
+    bench::Report({.name = name + ": repaints in 4 seconds",
                    .value = static_cast<double>(g_paints),
                    .floor = 0,
                    .target = 0,
                    .unit = "paints"});
+}
+
+const bench::Benchmark kIdle(L"window-idle", [] {
+    const double floor = LoadOfBareTimer();
+    PreviewedSession session;
+    ReportIdle("Idle window in advanced mode", session, floor);
+    session.OpenFloatingWindows();
+    ReportIdle("Idle with every floating window open", session, floor);
 });
 } // namespace

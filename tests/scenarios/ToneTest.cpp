@@ -158,7 +158,8 @@ TEST_F(Tone, TheDialogsFollowTheColourModeAndTheThresholdParts)
 
     test::ChooseData(Control(IDC_COLOR_MODE), IDS_MODE_GREY);
     test::WaitUntilGone(balance);
-    EXPECT_EQ(test::ItemsOf(test::FindControl(levels, IDC_LEVELS_CHANNEL)), std::vector<std::wstring>{L"Grey"});
+    EXPECT_EQ(test::ItemsOf(test::FindControl(levels, IDC_LEVELS_CHANNEL)),
+              std::vector<std::wstring>{L"Grey"});
     EXPECT_FALSE(::IsWindowEnabled(test::FindControl(levels, IDC_LEVELS_PICK_GREY_POINT)));
 
     test::ChooseData(Control(IDC_COLOR_MODE), IDS_MODE_BLACK_AND_WHITE);

@@ -108,8 +108,11 @@ CPoint CPicWnd::ClientToImage(CPoint client) const
 
 int CPicWnd::AreaFromPoint(CPoint client) const
 {
-    const auto hit = HitTestFrames(GetShownFrames(), GetMapping(), client);
-    return hit ? hit->area : -1;
+    if (const auto hit = HitTestFrames(GetShownFrames(), GetMapping(), client))
+        return hit->area;
+    // An area without a frame is the whole of its picture.
+    const int area = Config().ResolveArea(Config().m_stat.m_thumbnailView ? m_area : kCurrentArea);
+    return Config().GetArea(area).m_hasFrame ? -1 : area;
 }
 
 void CPicWnd::UpdateScrollBars(CPoint fixed)
