@@ -2,6 +2,7 @@
 
 #include "dialogs/DlgAbout.h"
 #include "dialogs/DlgColorPattern.h"
+#include "dialogs/device/DlgDiagnostic.h"
 #include "dialogs/device/DlgOpenSideSetting.h"
 #include "dialogs/lists/DlgFavoriteSetting.h"
 #include "dialogs/lists/DlgFavoriteToneAdjSetting.h"
@@ -34,6 +35,15 @@ int RunOutputSizeEditor(int templateId, CWindow parent, int* result)
                          result);
 }
 
+int RunDiagnostic(CWindow parent, int* result)
+{
+    CDlgDiagnostic dialog(parent);
+    const int answer = dialog.DoModal();
+    if (result)
+        *result = static_cast<int>(dialog.m_result);
+    return answer;
+}
+
 int RunNotice(CNoticeDialog&& dialog, Notice notice)
 {
     return dialog.DoModalUnlessSuppressed(notice).value_or(kNothingShown);
@@ -53,6 +63,8 @@ int ShowModalDialog(CWindow parent, int* result, ModalDialog type)
         return CDlgAskAutoClose(parent).DoModal();
     case ModalDialog::ColorPattern:
         return CDlgColorPattern(parent).DoModal();
+    case ModalDialog::Diagnostic:
+        return RunDiagnostic(parent, result);
     case ModalDialog::FavoriteSetting:
         return RunListEditor(CDlgFavoriteSetting(parent, Config().m_stat.m_selectedFavoriteId), result);
     case ModalDialog::FavoriteTone:
