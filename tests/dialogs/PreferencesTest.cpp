@@ -50,7 +50,7 @@ protected:
                 test::ChooseTab(Control(IDC_PREFERENCE_TABS), tab);
             steps();
         });
-        return CDlgPreference2(nullptr).DoModal();
+        return CDlgPreference2(m_parent).DoModal();
     }
 
     void Accept(Tab tab, std::initializer_list<int> clicks)
@@ -71,6 +71,7 @@ protected:
         return ::GetDlgCtrlID(test::FocusedWindow());
     }
 
+    CWindow m_parent;
     HWND m_dialog = nullptr;
 };
 } // namespace
@@ -117,6 +118,20 @@ TEST_F(Preferences, EveryRowFitsItsPage)
                     << control.GetDlgCtrlID();
             }
         }
+        test::Press(VK_ESCAPE);
+    });
+}
+
+TEST_F(Preferences, PagesAreMirroredWithTheirParent)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(WS_EX_LAYOUTRTL, nullptr, WS_POPUP | WS_VISIBLE, {0, 0, 600, 600}, nullptr));
+    m_parent = &parent;
+    Run(ColorTab, [&] {
+        test::Screenshot(m_dialog, "preferences-mirrored");
+        const CRect page = Control(IDC_MONITOR_GAMMA).GetParent().GetWindowRect();
+        EXPECT_EQ(page.MovedInto(Control(IDC_PREFERENCE_TABS).GetWindowRect()), page);
+        EXPECT_LT(Control(IDC_DEFAULT_GAMMA).GetWindowRect().left, Control(IDC_MONITOR_GAMMA).GetWindowRect().left);
         test::Press(VK_ESCAPE);
     });
 }

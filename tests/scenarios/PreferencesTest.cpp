@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <commctrl.h>
+
 using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -125,6 +127,19 @@ TEST_F(PreferencesScenario, EachScannerShowsItsOwnRows)
             Click(IDCANCEL);
         });
     }
+}
+
+TEST_F(PreferencesScenario, ThePagesShowToolTips)
+{
+    Open();
+    InPreferences([&] {
+        const HWND button = Item(IDC_CALIBRATE_GLASS);
+        test::MoveMouse(button, test::CentreOf(button));
+        const HWND tip = test::WaitForWindow([](HWND window) { return test::ClassOf(window) == TOOLTIPS_CLASSW; });
+        EXPECT_EQ(test::TopLevelWindows().front(), tip);
+        test::Screenshot(nullptr, "preferences-tool-tip");
+        test::Press(VK_ESCAPE);
+    });
 }
 
 TEST_F(PreferencesScenario, ColourPageListsAndStoresTheInstalledProfiles)
