@@ -11,7 +11,7 @@ using testing::Not;
 TEST(PreferenceRules, TypedGammaIsRoundedUpToHundredthsOrRefused)
 {
     const std::pair<const wchar_t*, std::optional<int>> cases[] = {
-        {L"2.2", 2200}, {L"2.205", 2210}, {L"0.1", 100},   {L"10", 10000}, {L"", 2200},
+        {L"2.2", 2200}, {L"2.205", 2210}, {L"0.1", 100},  {L"10", 10000}, {L"", 2200},
         {L"0.095", {}}, {L"10.004", {}},  {L"99999", {}}, {L".", {}},
     };
     for (const auto& [text, gamma] : cases)

@@ -114,7 +114,8 @@ TEST_F(Preferences, EveryRowFitsItsPage)
             for (const CWindow control : test::Descendants(m_dialog))
             {
                 const CRect rect = control.GetRectInParent();
-                EXPECT_TRUE(!control.IsWindowVisible() || rect.MovedInto(control.GetParent().GetClientRect()) == rect)
+                EXPECT_TRUE(!control.IsWindowVisible() ||
+                            rect.MovedInto(control.GetParent().GetClientRect()) == rect)
                     << control.GetDlgCtrlID();
             }
         }
@@ -129,9 +130,11 @@ TEST_F(Preferences, PagesAreMirroredWithTheirParent)
     m_parent = &parent;
     Run(ColorTab, [&] {
         test::Screenshot(m_dialog, "preferences-mirrored");
+        EXPECT_FALSE(Control(IDC_MONITOR_GAMMA).IsMirrored());
         const CRect page = Control(IDC_MONITOR_GAMMA).GetParent().GetWindowRect();
         EXPECT_EQ(page.MovedInto(Control(IDC_PREFERENCE_TABS).GetWindowRect()), page);
-        EXPECT_LT(Control(IDC_DEFAULT_GAMMA).GetWindowRect().left, Control(IDC_MONITOR_GAMMA).GetWindowRect().left);
+        EXPECT_LT(Control(IDC_DEFAULT_GAMMA).GetWindowRect().left,
+                  Control(IDC_MONITOR_GAMMA).GetWindowRect().left);
         test::Press(VK_ESCAPE);
     });
 }

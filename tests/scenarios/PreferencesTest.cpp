@@ -135,7 +135,8 @@ TEST_F(PreferencesScenario, ThePagesShowToolTips)
     InPreferences([&] {
         const HWND button = Item(IDC_CALIBRATE_GLASS);
         test::MoveMouse(button, test::CentreOf(button));
-        const HWND tip = test::WaitForWindow([](HWND window) { return test::ClassOf(window) == TOOLTIPS_CLASSW; });
+        const HWND tip =
+            test::WaitForWindow([](HWND window) { return test::ClassOf(window) == TOOLTIPS_CLASSW; });
         EXPECT_EQ(test::TopLevelWindows().front(), tip);
         test::Screenshot(nullptr, "preferences-tool-tip");
         test::Press(VK_ESCAPE);
@@ -162,7 +163,9 @@ TEST_F(PreferencesScenario, ColourPageListsAndStoresTheInstalledProfiles)
     });
     EXPECT_EQ(Settings().m_colorMatchMode[ImageKind::Color], ColorMatchMode::Profiles);
     EXPECT_EQ(Settings().m_colorOption, 0);
-    const auto storedProfile = [&] { return std::wstring(Settings().m_profilePaths[ProfileSlot::Reflective]); };
+    const auto storedProfile = [&] {
+        return std::wstring(Settings().m_profilePaths[ProfileSlot::Reflective]);
+    };
     EXPECT_THAT(storedProfile(), HasSubstr(L"Positive"));
 
     // Leaving the profiles stores them at once.

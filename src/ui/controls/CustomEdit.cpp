@@ -33,6 +33,9 @@ void CCustomEdit::SetInputMode(EditMode mode, int maxDecimals)
     m_syntax.sign = mode == EDIT_MODE_SIGNED_DECIMAL || mode == EDIT_MODE_SIGNED_INTEGER;
     m_syntax.decimals = mode == EDIT_MODE_SIGNED_DECIMAL || mode == EDIT_MODE_DECIMAL;
     m_syntax.maxDecimals = m_syntax.decimals ? maxDecimals : -1;
+    // Numbers run left to right in every language; a mirrored edit may show 2.20 as 20.2.
+    if (mode != EDIT_MODE_TEXT && IsMirrored())
+        ModifyStyleEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, 0);
 }
 
 void CCustomEdit::SetText(const std::wstring& text) const
