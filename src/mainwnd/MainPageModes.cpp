@@ -34,10 +34,12 @@ void CMainPage::BindModeCommands()
     BindNotify(IDC_MODE_TABS, TCN_SELCHANGE, [this](NMHDR&) { OnTabChanged(); });
     BindCommand(IDC_PREFERENCES, &CMainPage::OnPreferences);
 
-    // Taking the focus first makes an edit box hand over what was typed into it.
+    // Taking the focus first makes an edit box hand over what was typed into it. It goes on to the page: the
+    // panel's own first control is Close, which the next Enter would press.
     const auto bindShortcut = [this](int id, auto action) {
         BindCommand(id, [this, action] {
             SetFocus();
+            FocusVisiblePage();
             action();
         });
     };
