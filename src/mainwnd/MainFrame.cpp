@@ -34,6 +34,11 @@ WINDOWPLACEMENT GetPlacement(CWindow window)
     return placement;
 }
 
+bool IsHidden(CWindow pane)
+{
+    return pane && !(pane.GetStyle() & WS_VISIBLE);
+}
+
 bool IsSideBorder(int hitTest)
 {
     return hitTest >= HTLEFT && hitTest <= HTBOTTOMRIGHT && hitTest != HTTOP && hitTest != HTBOTTOM;
@@ -227,7 +232,12 @@ LRESULT CMainFrame::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
     limits.ptMinTrackSize = {m_minSize.cx * ::GetDeviceCaps(screen, LOGPIXELSX) / USER_DEFAULT_SCREEN_DPI,
                              m_minSize.cy * ::GetDeviceCaps(screen, LOGPIXELSY) / USER_DEFAULT_SCREEN_DPI};
     if (Config().m_stat.IsCompactMode() && m_page)
-        limits.ptMinTrackSize.x = limits.ptMaxTrackSize.x = GetCollapsedFrameWidth();
+    {
+        limits.ptMinTrackSize.x = GetCollapsedFrameWidth();
+        // Until it has collapsed, the frame must be free to take a stored placement of full width.
+        if (IsHidden(m_view))
+            limits.ptMaxTrackSize.x = limits.ptMinTrackSize.x;
+    }
     return 0;
 }
 
@@ -281,8 +291,7 @@ int CMainFrame::GetCollapsedFrameWidth() const
 
 void CMainFrame::CollapsePreviewPane(bool collapse)
 {
-    const auto isHidden = [](CWindow pane) { return pane && !(pane.GetStyle() & WS_VISIBLE); };
-    if (collapse == (isHidden(m_tool) && isHidden(m_view)))
+    if (collapse == (IsHidden(m_tool) && IsHidden(m_view)))
         return;
 
     if (collapse && ::IsZoomed(m_hWnd))

@@ -281,8 +281,15 @@ void CMainPage::FocusTabs()
         m_guidancePage.SetFocus();
         return;
     }
-    m_tabs.SetCurSel(static_cast<int>(Config().m_stat.m_uiMode));
+    SelectTabOfMode();
     GotoDlgCtrl(m_tabs);
+}
+
+void CMainPage::SelectTabOfMode() const
+{
+    // Page-by-page mode has no tab. With none selected, a click on either leads out of it.
+    const STAT_BLOCK& stat = Config().m_stat;
+    m_tabs.SetCurSel(stat.IsCompactMode() ? -1 : static_cast<int>(stat.m_uiMode));
 }
 
 void CMainPage::FocusVisiblePage()

@@ -87,6 +87,7 @@ private:
     void BindModeCommands();
     bool ConfirmModeChange(UiMode mode);
     void ShowPageOfMode();
+    void SelectTabOfMode() const;
     void OnTabChanged();
     void OnPreferences();
     void OnPreviewKey();

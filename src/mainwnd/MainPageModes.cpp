@@ -56,7 +56,7 @@ void CMainPage::OnTabChanged()
     const ChangedBy changedBy =
         std::exchange(m_userTabChange, false) ? ChangedBy::TabClick : ChangedBy::Program;
     if (!SetUiMode(static_cast<UiMode>(m_tabs.GetCurSel()), changedBy))
-        m_tabs.SetCurSel(static_cast<int>(Config().m_stat.m_uiMode));
+        SelectTabOfMode();
 }
 
 bool CMainPage::SetUiMode(std::optional<UiMode> wanted, ChangedBy changedBy)

@@ -81,13 +81,12 @@ TEST_F(Frame, ShrinksToThePanelInPageByPageModeAndGrowsBack)
     const RECT full = PlaceOf(m_window);
     Settings().m_uiMode = UiMode::Compact;
     Reopen();
-    test::Screenshot(m_window, "frame-compact");
     EXPECT_FALSE(::IsWindowVisible(ToolBar()));
     EXPECT_LT(WidthOf(m_window), WidthOf(Control(IDC_MODE_TABS)) + 40);
     EXPECT_EQ(PlaceOf(m_window).right, full.right);
 
     Reopen();
-    test::ChooseTab(Control(IDC_MODE_TABS), static_cast<int>(UiMode::Advanced));
+    test::ChooseTab(Control(IDC_MODE_TABS), static_cast<int>(UiMode::Basic));
     Control(IDC_TOOL_HELP);
     const RECT again = PlaceOf(m_window);
     EXPECT_TRUE(::EqualRect(&again, &full));
@@ -130,7 +129,6 @@ TEST_F(Frame, ButtonsThatDoNotFitWorkFromTheMenu)
         const test::Script user([] {
             test::WaitForWindow([](HWND window) { return test::ClassOf(window) == L"#32768"; });
             test::Press(VK_DOWN);
-            test::Screenshot(nullptr, "frame-overflow");
             test::Press(VK_RETURN);
         });
         test::Click(Control(IDC_TOOL_OVERFLOW));
@@ -141,7 +139,8 @@ TEST_F(Frame, ButtonsThatDoNotFitWorkFromTheMenu)
 TEST_F(Frame, LeavesTheKeysOfTheHostsOwnWindowsAlone)
 {
     Open();
-    const HWND list = ::CreateWindowW(L"ListBox", L"", WS_CHILD, 0, 0, 9, 9, HostWindow(), nullptr, nullptr, nullptr);
+    const HWND list =
+        ::CreateWindowW(L"ListBox", L"", WS_CHILD, 0, 0, 9, 9, HostWindow(), nullptr, nullptr, nullptr);
     const auto isTaken = [&](HWND window) {
         MSG key{window, WM_KEYDOWN, VK_DELETE};
         return (Source().PassMessage(key) & HOST_NOTIFY_HANDLED) != 0;
