@@ -17,10 +17,6 @@ public:
     void Show(int value) const;
     /// The same, unless the user is at work in the edit.
     void Refresh(int value) const;
-
-private:
-    /// A number reads from the left in every language; mirrored, its minus sign would trail.
-    void OnSubclassed() override { ModifyStyleEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, 0); }
 };
 
 struct ControlImage
