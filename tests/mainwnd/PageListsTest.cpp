@@ -55,7 +55,9 @@ TEST_F(PageLists, ResolutionsAndColourModesFollowTheSource)
         {kSourceFilm,
          {300, 600, 1200, 2400, 4800},
          {IDS_MODE_COLOR, IDS_MODE_COLOR_48, IDS_MODE_GREY, IDS_MODE_GREY_16}},
-        {kSourceFeederTwoSided, {75, 150, 300, 600}, {IDS_MODE_COLOR, IDS_MODE_GREY, IDS_MODE_BLACK_AND_WHITE}},
+        {kSourceFeederTwoSided,
+         {75, 150, 300, 600},
+         {IDS_MODE_COLOR, IDS_MODE_GREY, IDS_MODE_BLACK_AND_WHITE}},
     };
     for (const auto& c : cases)
     {

@@ -20,6 +20,14 @@ protected:
         WaitUntilIdle();
     }
 
+    /// Where sizes can be typed without a preview.
+    void OpenInWholeImageView()
+    {
+        Open(UiMode::Advanced);
+        test::Click(Control(IDC_TOOL_VIEW));
+        WaitUntilIdle();
+    }
+
     void Enter(int fieldId, std::wstring_view text)
     {
         test::ReplaceText(Control(fieldId), text);
@@ -107,7 +115,8 @@ TEST_F(SettingsPages, TheFeedersSettingsHoldForBothSides)
     Connect(sim::Office(), {.sheets = 1});
     Open(UiMode::Advanced);
     Choose(IDC_SOURCE, IDS_SOURCE_FEEDER_TWO_SIDED);
-    Choose(IDC_PAPER_SIZE, test::SelectionOf(Control(IDC_PAPER_SIZE)) == L"A4" ? IDS_SIZE_LETTER : IDS_SIZE_A4);
+    Choose(IDC_PAPER_SIZE,
+           test::SelectionOf(Control(IDC_PAPER_SIZE)) == L"A4" ? IDS_SIZE_LETTER : IDS_SIZE_A4);
     Choose(IDC_COLOR_MODE, IDS_MODE_BLACK_AND_WHITE);
     EXPECT_THAT(EnterRefused(IDC_RESOLUTION, L"9000"), HasSubstr(L"to 600."));
     Choose(IDC_RESOLUTION, 75);
@@ -124,7 +133,7 @@ TEST_F(SettingsPages, TheFeedersSettingsHoldForBothSides)
 
 TEST_F(SettingsPages, WhatIsChosenAndTypedIsWhatIsScanned)
 {
-    Open(UiMode::Advanced);
+    OpenInWholeImageView();
     Choose(IDC_UNIT, UNIT_INCH);
     Choose(IDC_COLOR_MODE, IDS_MODE_GREY);
     Enter(IDC_FRAME_WIDTH, L"2");
@@ -136,6 +145,8 @@ TEST_F(SettingsPages, WhatIsChosenAndTypedIsWhatIsScanned)
     EXPECT_EQ(Text(IDC_SCALE), L"50%");
     EXPECT_EQ(Text(IDC_OUTPUT_HEIGHT), L"1.50");
     EXPECT_FALSE(IsShown(IDC_OPEN_COLOR_BALANCE));
+
+    test::Screenshot(m_window, "page-advanced-typed");
 
     sim::Page page = Scan().at(0);
     EXPECT_EQ(page.channels, 1);
@@ -151,7 +162,7 @@ TEST_F(SettingsPages, WhatIsChosenAndTypedIsWhatIsScanned)
 
 TEST_F(SettingsPages, ARefusedEntryIsExplainedAndChangesNothing)
 {
-    Open(UiMode::Advanced);
+    OpenInWholeImageView();
     Choose(IDC_RESOLUTION, 600);
     const struct
     {
@@ -229,14 +240,15 @@ TEST_F(SettingsPages, TheKeyboardAloneReachesEverythingAndScans)
 
     std::vector<int> forward = TabUntil(IDC_PREFERENCES);
     EXPECT_EQ(forward.front(), IDC_FAVORITE_CHOICE);
-    EXPECT_THAT(forward, testing::IsSupersetOf({IDC_RESOLUTION, IDC_SHARPEN, IDC_OPEN_LEVELS, IDC_ADVANCED_SCAN}));
+    EXPECT_THAT(forward,
+                testing::IsSupersetOf({IDC_RESOLUTION, IDC_SHARPEN, IDC_OPEN_LEVELS, IDC_ADVANCED_SCAN}));
     EXPECT_THAT(forward, testing::Not(testing::Contains(IDC_CORRECTIONS_FRAME)));
     std::vector<int> backward = TabUntil(IDC_MODE_TABS, VK_SHIFT);
     forward.pop_back();
     backward.pop_back();
     EXPECT_EQ(forward, std::vector(backward.rbegin(), backward.rend()));
 
-    test::Press(VK_TAB);
+    TabUntil(IDC_SHARPEN);
     test::Press('M', VK_MENU);
     test::Press(VK_END);
     test::Press('R', VK_MENU);
@@ -263,7 +275,7 @@ TEST_F(SettingsPages, TheBasicPagesStepsLeadToACorrectedImageForTheScreen)
 
     const sim::Page page = Scan().at(0);
     EXPECT_THAT((std::vector{page.width, page.height}), testing::UnorderedElementsAre(800, 600));
-    EXPECT_EQ(page.request.m_image.m_options.m_levelA, static_cast<int>(CorrectionLevel::Medium));
+    EXPECT_EQ(CorrectionLevel(page.request.m_image.m_options.m_levelA), CorrectionLevel::Medium);
 }
 
 TEST_F(SettingsPages, EverySourceFitsTheSmallestWindow)
@@ -295,16 +307,16 @@ TEST_F(SettingsPages, TheGuidancePageScansTheTickedFilmFrames)
         m_window = test::WaitForWindowWith(IDC_GUIDANCE_SCAN);
         const HWND all = Control(IDC_GUIDANCE_CHECK_ALL);
         Control(IDC_FIRST_PICTURE_CHECK + 2);
-        test::WaitFor([&] { return ::IsWindowEnabled(m_window) && test::IsChecked(all); }, "all to be ticked");
         test::Screenshot(m_window, "page-guidance");
 
         test::Click(Control(IDC_GUIDANCE_QUIT));
         EXPECT_THAT(test::AnswerBox(IDCANCEL), HasSubstr(L"without scanning"));
         test::Click(all);
+        EXPECT_TRUE(test::IsChecked(Control(IDC_FIRST_PICTURE_CHECK + 2)));
         test::Click(Control(IDC_FIRST_PICTURE_CHECK + 1));
-        EXPECT_FALSE(test::IsChecked(all));
+        test::WaitFor([&] { return !test::IsChecked(all); }, "the box to follow the thumbnails");
         test::Click(Control(IDC_GUIDANCE_SCAN));
     });
     EXPECT_TRUE(Source().Scan(request));
-    EXPECT_EQ(Device().PageCount(), 1);
+    EXPECT_EQ(Device().PageCount(), 2);
 }

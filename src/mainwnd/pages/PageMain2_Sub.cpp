@@ -252,6 +252,9 @@ void CPageMain2_Sub::OnMouseWheel(int delta, CPoint)
 
 bool CPageMain2_Sub::PreTranslateMessage(MSG& msg)
 {
+    // The mnemonics are the page's.
+    if (msg.message == WM_SYSCHAR)
+        return false;
     const std::optional<TabKey> tab = AsTabKey(msg);
     if (!tab)
         return CAppPage::PreTranslateMessage(msg);

@@ -23,6 +23,9 @@ void ShowInField(const CCustomEdit& edit, const std::wstring& text, bool force =
         return;
     const int start = edit.GetSel().first;
     edit.SetText(text);
+    // Any other field shows the start of a text that is too long for it.
+    if (!edit.HasFocus())
+        return;
     edit.SetSel(start, static_cast<int>(text.size()));
     edit.SendMessage(EM_SCROLLCARET);
 }
