@@ -74,7 +74,6 @@ enum class DeviceSettingOnly : std::uint8_t
 struct ENABLE_PARAM
 {
     static constexpr std::int32_t kNoPixelLimit = -1;
-    static constexpr std::uint16_t kKeepColorMatchMode = 3;
     static constexpr std::uint8_t kKeepScannerSetting = 255;
     static constexpr std::uint16_t kNoScanQuestion = 0xFFFF;
 
@@ -94,7 +93,7 @@ struct ENABLE_PARAM
     // From here to m_showProgress: the scan of a session without the full window. Members named as in
     // STAT_BLOCK, IMAGE_PARAM and IMAGE_OPTIONS mean what they do there.
     std::uint16_t m_sourceFlags; // 15 or more: the device finds the original itself, page by page
-    std::uint8_t m_scanKind;
+    ScanKind m_scanKind;
     std::uint8_t m_useSizeFrame;
     std::uint8_t m_waitRingBuffer;
     std::uint8_t m_continuousRun;
@@ -109,21 +108,21 @@ struct ENABLE_PARAM
     std::uint8_t m_backSideTurn;
     std::uint16_t m_channels;
     std::uint16_t m_bitsPerChannel;
-    std::uint8_t m_mediaType;
-    std::uint8_t m_documentCategory;
+    MediaType m_mediaType;
+    DocumentCategory m_documentCategory;
     std::uint8_t m_switchB;
     std::uint8_t m_switchC;
     std::uint8_t m_switchD;
-    std::uint8_t m_gutterShadowLevel;
+    CorrectionLevel m_gutterShadowLevel;
     std::uint8_t m_threshold;
-    std::uint8_t m_levelB1; // the two are added
-    std::uint8_t m_levelB2;
-    std::uint8_t m_modeE;
-    std::uint8_t m_hostFeedPolling; // 1: the module reports paper problems and device buttons itself
+    CorrectionLevel m_levelB1; // the two are added
+    CorrectionLevel m_levelB2;
+    EnhanceMode m_modeE;
+    FeedPolling m_hostFeedPolling; // Device: the module reports paper problems and device buttons itself
     std::uint8_t m_twoSided;        // for a feeder that the device chooses itself
     std::uint16_t m_brightness[4];
     std::uint16_t m_contrast[4];
-    std::uint16_t m_colorMatchMode;
+    ColorMatchMode m_colorMatchMode;
     std::uint8_t m_showProgress;
 
     std::int32_t m_maxAreas;       // the most images that one scan may transfer
@@ -131,7 +130,7 @@ struct ENABLE_PARAM
     std::uint8_t m_continuousRun2; // 1 asks after each page (or scan, in the full window) whether more follow
     std::int32_t m_maxHeight;      // in pixels
     std::int32_t m_maxWidth;
-    std::uint8_t m_largeImageLimits; // 0 leaves very large images to the user, 1 forbids and 2 allows them
+    HostLargeImages m_largeImageLimits;
     std::uint8_t m_extraFlag;        // only kept, in STAT_BLOCK::m_hostExtraFlag
     DeviceSettingOnly m_deviceSettingOnly; // shows that dialog in place of the full window
     std::uint16_t m_scanQuestion;          // 0 or another value: which warning precedes a scan of 16 bits

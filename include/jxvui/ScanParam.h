@@ -3,6 +3,8 @@
 // the library does not set is 0. docs/glossary.md says what each correction means to the user.
 #pragma once
 
+#include <jxvui/SettingValues.h>
+
 #include <windows.h>
 
 #include <cstddef>
@@ -55,25 +57,25 @@ static_assert(offsetof(TONE_PARAM, m_curvePointCount) == 72);
 static_assert(offsetof(TONE_PARAM, m_curvePoints) == 80);
 static_assert(sizeof(TONE_PARAM) == 336);
 
-// An area's corrections. A switch is 0 or 1, a level 0 (none) to 3 (high). In a session with the full
-// window a correction that does not apply to the area arrives as 0.
+// An area's corrections. A switch is 0 or 1. In a session with the full window a correction that does not
+// apply to the area arrives as 0.
 struct IMAGE_OPTIONS
 {
-    std::uint8_t m_mediaType;         // film type, or the kind of document on the platen
+    MediaType m_mediaType;         // film type, or the kind of document on the platen
     std::uint8_t m_switchA;           // low-noise scan
     std::uint8_t m_percent;           // film exposure, 50 to 200
-    std::uint8_t m_documentCategory;  // what the automatic tone assumes; 0 turns it off
+    DocumentCategory m_documentCategory;  // what the automatic tone assumes
     std::uint8_t m_switchB;           // whiten paper
     std::uint8_t m_switchD;           // remove print pattern
     std::uint8_t m_switchC;           // sharpen
-    std::uint8_t m_levelA;            // restore colours
-    std::uint8_t m_gutterShadowLevel; // remove gutter shadow
-    std::uint8_t m_levelBSensor;      // remove dust: film, on a device with a dust sensor
-    std::uint8_t m_levelBFilm;        // remove dust: other film
-    std::uint8_t m_levelBReflective;  // remove dust: platen and feeder
-    std::uint8_t m_levelC;            // smooth grain
-    std::uint8_t m_levelD;            // lift shadows
-    std::uint8_t m_modeE;             // enhance: 2 as a document, 3 as the device sees fit
+    CorrectionLevel m_levelA;            // restore colours
+    CorrectionLevel m_gutterShadowLevel; // remove gutter shadow
+    CorrectionLevel m_levelBSensor;      // remove dust: film, on a device with a dust sensor
+    CorrectionLevel m_levelBFilm;        // remove dust: other film
+    CorrectionLevel m_levelBReflective;  // remove dust: platen and feeder
+    CorrectionLevel m_levelC;            // smooth grain
+    CorrectionLevel m_levelD;            // lift shadows
+    EnhanceMode m_modeE;             // enhance; Photo is sent as Off
     std::uint8_t m_threshold;         // black and white: levels from this one up are white
     std::uint8_t m_percentGlobal;     // one exposure for all frames
 };
@@ -87,7 +89,7 @@ struct IMAGE_PARAM
     std::uint16_t m_bitsPerChannel;
     DEVICE_FRAME m_quad;
     std::uint8_t m_orientation;     // applied to scanned images only; the library turns previews itself
-    std::uint16_t m_colorMatchMode; // 0 the user's corrections, 1 colour profiles, 2 none
+    ColorMatchMode m_colorMatchMode;
     wchar_t m_inputProfile[MAX_PATH];
     wchar_t m_outputProfile[MAX_PATH];
     IMAGE_OPTIONS m_options;
@@ -140,11 +142,11 @@ struct SCAN_PARAM
     std::uint8_t m_feederOptions;
     PreviewKind m_previewKind;
     std::uint8_t m_resultWindow; // HOST_GET_RESULT_IMAGE follows each image
-    std::uint8_t m_scanKind;
+    ScanKind m_scanKind;
     std::uint8_t m_continuousRun;
     std::uint8_t m_useSizeFrame;
     std::uint8_t m_waitRingBuffer;
-    std::uint8_t m_hostFeedPolling;
+    FeedPolling m_hostFeedPolling;
     std::uint8_t m_continuousRun2;
     std::int32_t m_overSizeLimit; // 1 when an area of the scan is over the data-size limit
     std::int32_t m_dataMiB;

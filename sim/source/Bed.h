@@ -92,4 +92,7 @@ constexpr int Luminance(Color color)
     return static_cast<int>((color >> 16 & 0xFF) * 77 + (color >> 8 & 0xFF) * 150 + (color & 0xFF) * 29) >> 8;
 }
 
+// Whichever of its three places it came in.
+CorrectionLevel DustLevel(const IMAGE_OPTIONS& options);
+
 } // namespace sim

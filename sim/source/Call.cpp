@@ -114,7 +114,7 @@ std::string Call::Describe() const
     else if (info.inputSize == kScan)
     {
         const auto param = Input<SCAN_PARAM>();
-        text << " source " << param.m_sourceFlags << ", kind " << int{param.m_scanKind} << ", "
+        text << " source " << param.m_sourceFlags << ", kind " << static_cast<int>(param.m_scanKind) << ", "
              << param.m_pixelWidth << " x " << param.m_pixelHeight << " at " << param.m_outputResolution
              << " dpi, " << param.m_image.m_channels * param.m_image.m_bitsPerChannel << " bits";
     }

@@ -65,7 +65,7 @@ ENABLE_PARAM WindowRequest()
     param.m_maxWidth = param.m_maxHeight = ENABLE_PARAM::kNoPixelLimit;
     param.m_scanQuestion = ENABLE_PARAM::kNoScanQuestion;
     param.m_scannerSetting = ENABLE_PARAM::kKeepScannerSetting;
-    param.m_colorMatchMode = ENABLE_PARAM::kKeepColorMatchMode;
+    param.m_colorMatchMode = ColorMatchMode::Unchanged;
     return param;
 }
 
@@ -93,7 +93,7 @@ ENABLE_PARAM ScanRequest(const DeviceModel& model, std::uint16_t source, int res
     param.m_threshold = 128;
     std::ranges::fill(param.m_brightness, 128);
     std::ranges::fill(param.m_contrast, 128);
-    param.m_hostFeedPolling = static_cast<std::uint8_t>(FeedPolling::User);
+    param.m_hostFeedPolling = FeedPolling::User;
     param.m_showProgress = 1;
     return param;
 }

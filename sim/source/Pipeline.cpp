@@ -56,8 +56,8 @@ int Percentile(const std::array<std::uint32_t, 256>& counts, std::uint32_t thous
 
 Curve AutomaticTone(const IMAGE_OPTIONS& options, const std::array<std::uint32_t, 256>& counts)
 {
-    const auto category = static_cast<DocumentCategory>(options.m_documentCategory);
-    const auto enhance = static_cast<EnhanceMode>(options.m_modeE);
+    const DocumentCategory category = options.m_documentCategory;
+    const EnhanceMode enhance = options.m_modeE;
     const int darkest = Percentile(counts, 3);
     const int lightest = Percentile(counts, 997);
     if (enhance == EnhanceMode::Document)
@@ -89,8 +89,7 @@ IMAGE_PARAM Uncorrected(const IMAGE_PARAM& param)
 
 int LoadFactor(const IMAGE_OPTIONS& options)
 {
-    const int dust = options.m_levelBSensor + options.m_levelBFilm + options.m_levelBReflective;
-    return 4096 + (dust != 0 ? 2048 : 0) + (options.m_switchA != 0 ? 4096 : 0);
+    return 4096 + (DustLevel(options) != CorrectionLevel::None ? 2048 : 0) + (options.m_switchA != 0 ? 4096 : 0);
 }
 
 Pipeline::Pipeline(const Bed& bed, const DEVICE_FRAME& frame, SIZE size, int resolution,
@@ -137,18 +136,18 @@ void Pipeline::ChooseCorrections(const IMAGE_OPTIONS& options)
 {
     const Histogram survey = Survey();
     const Curve exposure = StretchCurve(0, 255 * 100 / std::clamp<int>(options.m_percent, 50, 200));
-    const Curve shadows = StretchCurve(0, 255, 1 / (1 + 0.2 * options.m_levelD));
+    const Curve shadows = StretchCurve(0, 255, 1 / (1 + 0.2 * static_cast<int>(options.m_levelD)));
     const Curve common = Chain(Chain(AutomaticTone(options, survey[kMasterChannel]), exposure), shadows);
     for (int channel = kRedChannel; channel <= kBlueChannel; ++channel)
     {
         // Each dye fades at its own pace, so each channel is given its own range back.
-        const int share = std::min<int>(options.m_levelA, 3);
+        const int share = std::min(static_cast<int>(options.m_levelA), 3);
         const int black = std::min(64, Percentile(survey[channel], 3)) * share / 4;
         const int white = 255 - std::min(64, 255 - Percentile(survey[channel], 997)) * share / 4;
         m_corrections[channel] = Chain(StretchCurve(black, white), common);
     }
-    m_saturation = options.m_levelA * 2;
-    m_sharpness = std::max(-5, options.m_switchC * 3 - options.m_switchD * 5 - options.m_levelC * 2);
+    m_saturation = static_cast<int>(options.m_levelA) * 2;
+    m_sharpness = std::max(-5, options.m_switchC * 3 - options.m_switchD * 5 - static_cast<int>(options.m_levelC) * 2);
 }
 
 void Pipeline::Read(int line)

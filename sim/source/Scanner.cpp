@@ -142,7 +142,7 @@ Bed Device::Scanner::CurrentBed(std::uint16_t source, const IMAGE_PARAM& param) 
 {
     if ((source & kSourceFilm) != 0)
     {
-        return LayOutFilm(m_model, m_originals, static_cast<MediaType>(param.m_options.m_mediaType));
+        return LayOutFilm(m_model, m_originals, param.m_options.m_mediaType);
     }
     return LayOutPlaten(m_model, m_originals.platen);
 }

@@ -184,7 +184,7 @@ bool Device::Scanner::ResendPreview(Lock& lock, const IMAGE_PARAM& param, void* 
     }
     const auto look = [film = (m_preview->source & kSourceFilm) != 0](const IMAGE_PARAM& image) {
         return std::tuple(image.m_channels, image.m_bitsPerChannel == 1,
-                          film ? image.m_options.m_mediaType : 0);
+                          film ? image.m_options.m_mediaType : MediaType::Unspecified);
     };
     const bool changed = look(param) != look(m_preview->sentAs);
     if (changed)
@@ -281,7 +281,7 @@ DEVICE_FRAME Device::Scanner::DetectedFrame(const std::int32_t* index) const
     {
         return static_cast<std::size_t>(*index) < whole.size() ? whole[*index] : DEVICE_FRAME{};
     }
-    const bool straightened = static_cast<ScanKind>(m_pass.m_scanKind) == ScanKind::DetectSingle;
+    const bool straightened = m_pass.m_scanKind == ScanKind::DetectSingle;
     return straightened && whole.size() == 1 ? whole.front() : FrameOf(ContentWithin(m_bed.frames, passed));
 }
 

@@ -16,7 +16,7 @@ constexpr double kCuttingSeconds = 0.4;
 // With these kinds a pass gives no image: the images are cut from it afterwards.
 bool IsPassOnly(const SCAN_PARAM& param)
 {
-    switch (static_cast<ScanKind>(param.m_scanKind))
+    switch (param.m_scanKind)
     {
     case ScanKind::SingleDocument:
     case ScanKind::MultiDocument:
@@ -145,7 +145,7 @@ bool Device::Scanner::CutImage(Lock& lock, const SCAN_PARAM& param)
         return false;
     }
     JoinThread(lock);
-    const bool straighten = static_cast<ScanKind>(param.m_scanKind) != ScanKind::DetectUpright;
+    const bool straighten = param.m_scanKind != ScanKind::DetectUpright;
     StartPass(lock, [this, param, straighten] { return Deliver(param, straighten, kCuttingSeconds); });
     return true;
 }
@@ -241,7 +241,7 @@ void Device::Scanner::PickUpSheet()
         m_paperTrouble = PaperStatus::Empty;
     }
     if (m_paperTrouble != PaperStatus::Ready &&
-        static_cast<FeedPolling>(m_pass.m_hostFeedPolling) == FeedPolling::Device)
+        m_pass.m_hostFeedPolling == FeedPolling::Device)
     {
         Report(MessageFor(m_paperTrouble));
     }
@@ -271,7 +271,7 @@ DEVICE_STATUS Device::Scanner::Status()
 {
     // The library asks again only after the user has seen to the trouble, and it cancels for all but an empty
     // feeder. When the module reports trouble itself, the trouble stays for the library to find.
-    const bool reported = static_cast<FeedPolling>(m_pass.m_hostFeedPolling) == FeedPolling::Device;
+    const bool reported = m_pass.m_hostFeedPolling == FeedPolling::Device;
     if (std::exchange(m_askedForPaper, false) || (Interrupted() && !reported))
     {
         m_paperTrouble = PaperStatus::Ready;

@@ -49,12 +49,11 @@ int Opacity(const Layer& layer, const IMAGE_OPTIONS& corrections)
     int level = 0;
     if (layer.blemish == Layer::Blemish::Dust)
     {
-        level =
-            std::max({corrections.m_levelBSensor, corrections.m_levelBFilm, corrections.m_levelBReflective});
+        level = static_cast<int>(DustLevel(corrections));
     }
     else if (layer.blemish == Layer::Blemish::GutterShadow)
     {
-        level = corrections.m_gutterShadowLevel;
+        level = static_cast<int>(corrections.m_gutterShadowLevel);
     }
     return level >= static_cast<int>(CorrectionLevel::High) ? 0 : layer.opacity / (1 + level * level);
 }
@@ -106,6 +105,11 @@ Color AsFilm(const Layer& layer, Color color)
 }
 
 } // namespace
+
+CorrectionLevel DustLevel(const IMAGE_OPTIONS& options)
+{
+    return std::max({options.m_levelBSensor, options.m_levelBFilm, options.m_levelBReflective});
+}
 
 Sensor::Sensor(const Bed& bed, const RECT& area, int resolution, const IMAGE_OPTIONS& corrections)
     : m_background(bed.background)

@@ -29,9 +29,8 @@ FeedKind FeedKindOfHost(int hostKind)
 }
 
 /// An unknown mode has the effect of the recommended one, and is stored as that.
-ColorMatchMode ColorMatchModeOfHost(std::uint16_t hostMode)
+ColorMatchMode ColorMatchModeOfHost(ColorMatchMode mode)
 {
-    const auto mode = static_cast<ColorMatchMode>(hostMode);
     return mode <= ColorMatchMode::None ? mode : ColorMatchMode::Recommended;
 }
 
@@ -61,19 +60,19 @@ void TakeLimits(STAT_BLOCK& stat, const ENABLE_PARAM& param)
 void TakeRequest(STAT_BLOCK& stat, const ENABLE_PARAM& param)
 {
     stat.m_sourceFlags = param.m_sourceFlags;
-    stat.m_scanKind = static_cast<ScanKind>(param.m_scanKind);
+    stat.m_scanKind = param.m_scanKind;
     stat.m_useSizeFrame = param.m_useSizeFrame;
     stat.m_waitRingBuffer = param.m_waitRingBuffer;
-    stat.m_hostFeedPolling = static_cast<FeedPolling>(param.m_hostFeedPolling);
+    stat.m_hostFeedPolling = param.m_hostFeedPolling;
     stat.m_continuousRun = param.m_continuousRun;
     stat.m_continuousRun2 = param.m_continuousRun2;
     stat.m_feederOptions = param.m_feederOptions;
     stat.m_hostExtraFlag = param.m_extraFlag;
     stat.m_feedKind = FeedKindOfHost(param.m_feedKind);
     stat.m_hostTwoSided = param.m_twoSided;
-    stat.m_hostModeE = param.m_modeE != 0;
+    stat.m_hostModeE = param.m_modeE != EnhanceMode::Off;
     stat.m_showProgressNoUi = param.m_showProgress;
-    if (param.m_colorMatchMode != ENABLE_PARAM::kKeepColorMatchMode)
+    if (param.m_colorMatchMode != ColorMatchMode::Unchanged)
         stat.m_colorMatchMode.fill(ColorMatchModeOfHost(param.m_colorMatchMode));
     if (param.m_scannerSetting != ENABLE_PARAM::kKeepScannerSetting)
         stat.m_scannerSetting = param.m_scannerSetting;
@@ -86,15 +85,15 @@ void TakeRequest(CAreaSetting& area, const ENABLE_PARAM& param)
     area.m_backSideTurn = param.m_backSideTurn;
     area.m_channels = param.m_channels;
     area.m_bitsPerChannel = param.m_bitsPerChannel;
-    area.m_mediaType = static_cast<MediaType>(param.m_mediaType);
-    area.m_documentCategory = static_cast<DocumentCategory>(param.m_documentCategory);
+    area.m_mediaType = param.m_mediaType;
+    area.m_documentCategory = param.m_documentCategory;
     area.m_switchB = param.m_switchB;
     area.m_switchC = param.m_switchC;
     area.m_switchD = param.m_switchD;
-    area.m_gutterShadowLevel = static_cast<CorrectionLevel>(param.m_gutterShadowLevel);
+    area.m_gutterShadowLevel = param.m_gutterShadowLevel;
     area.m_levelB =
-        static_cast<CorrectionLevel>(static_cast<std::uint8_t>(param.m_levelB1 + param.m_levelB2));
-    area.m_modeE = static_cast<EnhanceMode>(param.m_modeE);
+        static_cast<CorrectionLevel>(static_cast<int>(param.m_levelB1) + static_cast<int>(param.m_levelB2));
+    area.m_modeE = param.m_modeE;
     area.m_tone.m_threshold = param.m_threshold;
     std::ranges::copy(param.m_brightness, area.m_tone.m_brightness.begin());
     std::ranges::copy(param.m_contrast, area.m_tone.m_contrast.begin());
@@ -186,7 +185,7 @@ void CConfiguration::ApplyHostLimits(const ENABLE_PARAM& param)
     if (param.m_continuousRun2 == TRUE)
         m_stat.m_askTemplateAfterScan = TRUE;
 
-    const auto large = static_cast<HostLargeImages>(param.m_largeImageLimits);
+    const HostLargeImages large = param.m_largeImageLimits;
     m_stat.m_hostLargeImageLimits = large;
     if (IsScannerLineModel() && (large == HostLargeImages::Off || large == HostLargeImages::On))
         m_stat.m_largeImageLimits = large == HostLargeImages::On;

@@ -50,12 +50,12 @@ void FillCommon(SCAN_PARAM& param, const CConfiguration& config, int area)
     param.m_scannerSetting = stat.m_scannerSetting;
     param.m_silentOn = stat.m_silentOn;
     param.m_feederOptions = stat.IsFeeder() ? stat.m_feederOptions : 0;
-    param.m_scanKind = static_cast<std::uint8_t>(stat.m_scanKind);
+    param.m_scanKind = stat.m_scanKind;
     param.m_continuousRun = stat.m_continuousRun;
     param.m_useSizeFrame = stat.m_useSizeFrame;
     param.m_waitRingBuffer =
         stat.m_waitRingBuffer ? stat.m_waitRingBuffer : config.m_deviceInfo.WaitsForRingBuffer(stat);
-    param.m_hostFeedPolling = static_cast<std::uint8_t>(stat.m_hostFeedPolling);
+    param.m_hostFeedPolling = stat.m_hostFeedPolling;
     param.m_continuousRun2 = stat.m_continuousRun2;
 
     const bool runFromDevice = config.IsContinuousRun() && stat.m_hostFeedPolling == FeedPolling::Device;
@@ -167,7 +167,7 @@ SCAN_PARAM BuildScanParam(const CConfiguration& config, int area, ScanStep step)
         param.m_feederOptions |= config.m_deviceInfo.TwoSidedMethodBits();
     param.m_resultWindow = UsesResultWindow(stat);
     if (stat.m_scanKind == ScanKind::FeederDetected)
-        param.m_scanKind = static_cast<std::uint8_t>(ScanKind::Plain);
+        param.m_scanKind = ScanKind::Plain;
 
     const SIZE pixels = config.GetOutputPixels(area);
     param.m_pixelWidth = pixels.cx;

@@ -55,26 +55,25 @@ void FillProfiles(IMAGE_PARAM& param, const CConfiguration& config, ImageUse use
 
 IMAGE_OPTIONS CollectOptions(const CConfiguration& config, const CAreaSetting& area)
 {
-    const auto byte = [](auto value) { return static_cast<std::uint8_t>(value); };
     IMAGE_OPTIONS options{};
-    options.m_mediaType = byte(area.m_mediaType);
+    options.m_mediaType = area.m_mediaType;
     options.m_switchA = area.m_switchA;
     options.m_percent = area.m_percentAuto == 1 ? kNeutralPercent : area.m_percent;
-    options.m_documentCategory = byte(area.m_documentCategory);
+    options.m_documentCategory = area.m_documentCategory;
     options.m_switchB = area.m_switchB;
     options.m_switchC = area.m_switchC;
     options.m_switchD = area.m_switchD;
-    options.m_levelA = byte(area.m_levelA);
-    options.m_gutterShadowLevel = byte(area.m_gutterShadowLevel);
+    options.m_levelA = area.m_levelA;
+    options.m_gutterShadowLevel = area.m_gutterShadowLevel;
     if (!config.m_stat.IsFilm())
-        options.m_levelBReflective = byte(area.m_levelB);
+        options.m_levelBReflective = area.m_levelB;
     else if (config.m_deviceInfo.TakesInfraredLevel())
-        options.m_levelBSensor = byte(area.m_levelB);
+        options.m_levelBSensor = area.m_levelB;
     else
-        options.m_levelBFilm = byte(area.m_levelB);
-    options.m_levelC = byte(area.m_levelC);
-    options.m_levelD = byte(area.m_levelD);
-    options.m_modeE = byte(area.m_modeE == EnhanceMode::Photo ? EnhanceMode::Off : area.m_modeE);
+        options.m_levelBFilm = area.m_levelB;
+    options.m_levelC = area.m_levelC;
+    options.m_levelD = area.m_levelD;
+    options.m_modeE = area.m_modeE == EnhanceMode::Photo ? EnhanceMode::Off : area.m_modeE;
     options.m_threshold = area.m_tone.m_threshold;
     options.m_percentGlobal = config.m_stat.m_percentGlobal;
     return options;
@@ -82,7 +81,10 @@ IMAGE_OPTIONS CollectOptions(const CConfiguration& config, const CAreaSetting& a
 
 void DropInapplicable(IMAGE_OPTIONS& options, const CorrectionSet& applies)
 {
-    const auto keep = [](std::uint8_t& option, bool applicable) { option = applicable ? option : 0; };
+    const auto keep = [](auto& option, bool applicable) {
+        if (!applicable)
+            option = {};
+    };
     keep(options.m_documentCategory, applies.category);
     keep(options.m_switchA, applies.switchA);
     keep(options.m_switchB, applies.switchB);
@@ -185,7 +187,7 @@ IMAGE_PARAM BuildImageParam(const CConfiguration& config, int area, ImageUse use
                                                            : setting.m_bitsPerChannel;
     param.m_quad = ChooseFrame(config, area, use);
     param.m_orientation = ChooseOrientation(config, area);
-    param.m_colorMatchMode = static_cast<std::uint16_t>(matching);
+    param.m_colorMatchMode = matching;
     FillProfiles(param, config, use);
     param.m_options = ChooseOptions(config, area, use);
     param.m_refreshThumb = stat.m_refreshThumbImages;

@@ -43,7 +43,7 @@ TEST_F(Session, GroupDefaultsTakeTheirResolutionFromTheCurrentAreasOutput)
 TEST_F(Session, HostLimitsForceLargeImagesOnlyOnTheScannerLine)
 {
     ENABLE_PARAM param{};
-    param.m_largeImageLimits = 2;
+    param.m_largeImageLimits = HostLargeImages::On;
     config.ApplyHostLimits(param);
     EXPECT_FALSE(stat.m_largeImageLimits);
 
@@ -79,8 +79,8 @@ TEST_F(Session, TwoSidedHostRequestMakesTwinAreas)
     param.m_sourceFlags = kSourceFeederTwoSided;
     param.m_docWidth = param.m_docHeight = 96000;
     param.m_resolution = 200;
-    param.m_levelB1 = 1;
-    param.m_levelB2 = 2;
+    param.m_levelB1 = CorrectionLevel::Low;
+    param.m_levelB2 = CorrectionLevel::Medium;
     param.m_feedKind = 9;
     param.m_scannerSetting = ENABLE_PARAM::kKeepScannerSetting;
     config.ApplyHostSettings(param);

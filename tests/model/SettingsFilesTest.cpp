@@ -186,7 +186,7 @@ TEST_F(SettingsFiles, OddValuesFromTheDeviceTheHostAndTheSettersComeBack)
     ASSERT_TRUE(Save());
 
     ENABLE_PARAM request{};
-    request.m_colorMatchMode = 7;
+    request.m_colorMatchMode = ColorMatchMode{7};
     Config().ApplyHostSettings(request);
     ASSERT_TRUE(Config().SerializeSettingsFiles(true, false));
 

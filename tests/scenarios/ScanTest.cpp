@@ -47,7 +47,7 @@ protected:
     ENABLE_PARAM Request(std::uint16_t source = kSourcePlaten, ScanKind kind = ScanKind::Plain)
     {
         ENABLE_PARAM request = Scenario::Request(source, source == kSourceFilm ? 300 : 75);
-        request.m_scanKind = static_cast<std::uint8_t>(kind);
+        request.m_scanKind = kind;
         return request;
     }
 
@@ -154,7 +154,7 @@ TEST_F(Scan, TheFirstSheetIsMeasuredAndTheRestGoAsPlainScans)
     EXPECT_TRUE(Source().Scan(Request(kSourceFeederOneSided, ScanKind::FeederDetect)));
     EXPECT_THAT(Starts(),
                 ElementsAre(HOST_START_DETECT, HOST_SCAN_DETECTED, HOST_START_SCAN, HOST_START_SCAN));
-    EXPECT_THAT(Inputs<SCAN_PARAM>(HOST_START_SCAN), Each(Field(&SCAN_PARAM::m_scanKind, 0)));
+    EXPECT_THAT(Inputs<SCAN_PARAM>(HOST_START_SCAN), Each(Field(&SCAN_PARAM::m_scanKind, ScanKind::Plain)));
     EXPECT_EQ(Device().PageCount(), 3);
 }
 
@@ -233,7 +233,7 @@ TEST_F(Scan, ThePageLoopScansFilmFrames)
 {
     Connect(sim::Flatbed(), {.filmFrames = 1, .found = kSourceFilm});
     ENABLE_PARAM request = Request(sim::kSourceAutomatic);
-    request.m_hostFeedPolling = 1;
+    request.m_hostFeedPolling = FeedPolling::Device;
     EXPECT_TRUE(Source().Scan(request));
     EXPECT_THAT(Starts(), ElementsAre(HOST_START_PREVIEW, HOST_START_SCAN));
 }
@@ -246,7 +246,7 @@ TEST_F(Scan, APageLoopThatLosesTheDeviceBetweenPagesFailsAndRestores)
         Device().SetFaults({.failedCall = 1, .failedCode = lost});
         ENABLE_PARAM request = Request(sim::kSourceAutomatic);
         request.m_continuousRun2 = 1;
-        request.m_hostFeedPolling = 1;
+        request.m_hostFeedPolling = FeedPolling::Device;
         request.m_feedKind = 5; // A kind for which the prompt has plain buttons.
         ASSERT_TRUE(Source().Enable(false, request));
         const test::Script user([&] {

@@ -164,7 +164,7 @@ TEST_F(Trouble, AnyCallOfAScanThatCutsOutDocumentsMayFail)
 {
     Connect(sim::Flatbed(), {.platen = sim::OnPlaten::OnePhoto});
     ENABLE_PARAM request = Request();
-    request.m_scanKind = static_cast<std::uint8_t>(ScanKind::DetectMulti);
+    request.m_scanKind = ScanKind::DetectMulti;
     SweepFailures(request);
 }
 
@@ -172,6 +172,6 @@ TEST_F(Trouble, AnyCallOfAMeasuredFeederScanMayFail)
 {
     Connect(sim::Office(), {.sheets = 1});
     ENABLE_PARAM request = Request(kSourceFeederOneSided);
-    request.m_scanKind = static_cast<std::uint8_t>(ScanKind::FeederDetect);
+    request.m_scanKind = ScanKind::FeederDetect;
     SweepFailures(request);
 }

@@ -113,13 +113,13 @@ TEST_F(Blocks, CorrectionsAreDroppedWhereTheyDoNotApplyButNotForAHostsScan)
     area.m_tone.m_threshold = 77;
     const auto options = [&](ImageUse use) { return BuildImageParam(m_config, 0, use).m_options; };
 
-    EXPECT_EQ(options(ImageUse::Scan).m_levelA, 0);
+    EXPECT_EQ(options(ImageUse::Scan).m_levelA, CorrectionLevel::None);
     EXPECT_EQ(options(ImageUse::Scan).m_switchD, 1);
     EXPECT_EQ(options(ImageUse::Scan).m_threshold, 77);
     EXPECT_EQ(options(ImageUse::Preview).m_switchD, 0);
     EXPECT_EQ(options(ImageUse::Preview).m_threshold, 128);
     theApp.m_noUI = true;
-    EXPECT_EQ(options(ImageUse::Scan).m_levelA, 3);
+    EXPECT_EQ(options(ImageUse::Scan).m_levelA, CorrectionLevel::High);
 }
 
 TEST_F(Blocks, ColourProfilesGetANeutralTone)

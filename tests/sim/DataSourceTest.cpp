@@ -59,7 +59,7 @@ TEST(DataSource, GivesWhatItDetectsInEachScanKind)
                       {.filmFrames = 2, .sheets = 2});
         DataSource source(device);
         ENABLE_PARAM request = ScanRequest(device.Model(), test.source, 50);
-        request.m_scanKind = static_cast<std::uint8_t>(test.kind);
+        request.m_scanKind = test.kind;
         EXPECT_TRUE(source.Scan(request));
 
         const std::vector<Page> pages = device.Pages();

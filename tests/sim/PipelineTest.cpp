@@ -116,28 +116,29 @@ TEST(Pipeline, AppliesEachToneAdjustmentAsItsCurveShowsIt)
 
 TEST(Pipeline, EveryCorrectionShows)
 {
-    using Option = std::uint8_t IMAGE_OPTIONS::*;
-    const std::tuple<OnPlaten, Option, int> cases[] = {
-        {OnPlaten::OnePhoto, &IMAGE_OPTIONS::m_percent, 150},
-        {OnPlaten::OnePhoto, &IMAGE_OPTIONS::m_documentCategory, 2},
-        {OnPlaten::OnePhoto, &IMAGE_OPTIONS::m_switchC, 1},
-        {OnPlaten::OnePhoto, &IMAGE_OPTIONS::m_switchD, 1},
-        {OnPlaten::OnePhoto, &IMAGE_OPTIONS::m_levelA, 1},
-        {OnPlaten::OnePhoto, &IMAGE_OPTIONS::m_levelBReflective, 1},
-        {OnPlaten::OnePhoto, &IMAGE_OPTIONS::m_levelC, 1},
-        {OnPlaten::OnePhoto, &IMAGE_OPTIONS::m_levelD, 1},
-        {OnPlaten::Book, &IMAGE_OPTIONS::m_switchB, 1},
-        {OnPlaten::Book, &IMAGE_OPTIONS::m_modeE, 2},
-        {OnPlaten::Book, &IMAGE_OPTIONS::m_gutterShadowLevel, 1},
+    using enum CorrectionLevel;
+    constexpr DocumentCategory kText = DocumentCategory::Document;
+    const std::pair<OnPlaten, IMAGE_OPTIONS> cases[] = {
+        {OnPlaten::OnePhoto, {.m_percent = 150}},
+        {OnPlaten::OnePhoto, {.m_percent = 100, .m_documentCategory = DocumentCategory::Photo}},
+        {OnPlaten::OnePhoto, {.m_percent = 100, .m_switchC = 1}},
+        {OnPlaten::OnePhoto, {.m_percent = 100, .m_switchD = 1}},
+        {OnPlaten::OnePhoto, {.m_percent = 100, .m_levelA = Low}},
+        {OnPlaten::OnePhoto, {.m_percent = 100, .m_levelBReflective = Low}},
+        {OnPlaten::OnePhoto, {.m_percent = 100, .m_levelC = Low}},
+        {OnPlaten::OnePhoto, {.m_percent = 100, .m_levelD = Low}},
+        {OnPlaten::Book, {.m_percent = 100, .m_documentCategory = kText, .m_switchB = 1}},
+        {OnPlaten::Book, {.m_percent = 100, .m_documentCategory = kText, .m_modeE = EnhanceMode::Document}},
+        {OnPlaten::Book, {.m_percent = 100, .m_documentCategory = kText, .m_gutterShadowLevel = Low}},
     };
     for (const auto& test : cases)
     {
-        const auto& [originals, option, value] = test;
+        const auto& [originals, options] = test;
         const DEVICE_FRAME frame = LayOutPlaten(Flatbed(), originals).frames.front();
         IMAGE_PARAM param = Plain();
-        param.m_options.m_documentCategory = originals == OnPlaten::Book ? 4 : 0;
+        param.m_options.m_documentCategory = originals == OnPlaten::Book ? kText : DocumentCategory::None;
         const Page before = Render(originals, frame, {150, 100}, param);
-        param.m_options.*option = static_cast<std::uint8_t>(value);
+        param.m_options = options;
         EXPECT_FALSE(Render(originals, frame, {150, 100}, param).pixels == before.pixels) << &test - cases;
     }
 }
