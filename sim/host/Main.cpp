@@ -1,4 +1,5 @@
 // scanhost.exe: a small application that scans through the simulated driver.
+#include "host/Attendant.h"
 #include "host/Autopilot.h"
 #include "host/Console.h"
 #include "host/HostWindow.h"
@@ -12,6 +13,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 namespace
 {
@@ -88,12 +90,18 @@ int Run(const Options& options)
         source.Library().showDialog(*options.gallery);
         return kSucceeded;
     }
+    std::optional<Attendant> attendant;
+    if (options.automatic)
+    {
+        attendant.emplace(device);
+    }
     if (options.noWindow ? ScanWithoutWindow(options, source)
                          : ScanWithWindow(options, source, device, window))
     {
         return kSucceeded;
     }
-    PrintError(L"the scan failed or was cancelled");
+    const std::wstring trouble = attendant ? attendant->Trouble() : std::wstring();
+    PrintError(trouble.empty() ? L"the scan failed or was cancelled" : L"the scan failed: " + trouble);
     return kFailed;
 }
 

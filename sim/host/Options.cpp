@@ -13,15 +13,16 @@ const wchar_t kUsage[] =
   --device flatbed|office    a photo scanner with a film unit (the default), or one with a feeder
   --lang CODE                the display language, such as ENU or DEU; it is remembered
   --out DIR                  where the images go; the default is the current folder
-  --auto                     press Preview and Scan, and close the window
+  --auto                     need no user: press Preview and Scan, and end at the first trouble
   --screenshot FILE          save a picture of the window; with --auto, after the preview
   --no-ui                    scan at once, without the window; each of the next three implies it
   --source platen|feeder|duplex|film
   --dpi N                    the default is 300
   --mode color|grey|bw
   --gallery N                show dialog or message N with sample data, and scan nothing
-  --fault NAME               jam (the second sheet), misfeed, cover, empty (the feeder), busy,
-                             error (halfway through a pass), refuse (to start a scan), self-test
+  --fault NAME               busy, error (halfway through a pass), refuse (to start a scan), self-test
+                             (fails, and so does a pass); or in the feeder, which each of these implies:
+                             jam (the second sheet), misfeed, cover, empty
   --trace                    print each call that the scanner receives
   --help
 
@@ -91,7 +92,7 @@ sim::Faults Fault(const std::wstring& option, const std::wstring& name)
                                    {L"busy", {.busy = true}},
                                    {L"error", {.brokenPass = 1}},
                                    {L"refuse", {.failedCall = 1, .failedCode = HOST_START_SCAN}},
-                                   {L"self-test", {.diagnosis = sim::kErrorHardware}},
+                                   {L"self-test", {.brokenPass = 1, .diagnosis = sim::kErrorHardware}},
                                });
 }
 
@@ -170,6 +171,34 @@ void SetOption(Options& options, const std::wstring& option, NextValue value)
     }
 }
 
+// Trouble with the paper needs a feeder. The other options may still choose otherwise.
+Options DefaultsFor(const sim::Faults& faults)
+{
+    Options options;
+    if (faults.troubledSheet != 0)
+    {
+        options.device = sim::Office();
+        options.source = kSourceFeederOneSided;
+    }
+    return options;
+}
+
+Options ApplyArguments(Options options, std::span<const wchar_t* const> arguments)
+{
+    for (auto next = arguments.begin(); next != arguments.end();)
+    {
+        const std::wstring option = *next++;
+        SetOption(options, option, [&]() -> std::wstring {
+            if (next == arguments.end() || **next == L'\0')
+            {
+                throw BadOption{option + L" needs a value"};
+            }
+            return *next++;
+        });
+    }
+    return options;
+}
+
 void CheckAgainstDevice(const Options& options)
 {
     if ((options.device.sources & options.source) == 0)
@@ -178,6 +207,10 @@ void CheckAgainstDevice(const Options& options)
                                                       : L"only --device office has a feeder"};
     }
     const bool feeder = (options.source & kSourceFeeder) != 0;
+    if (options.faults.troubledSheet != 0 && !feeder)
+    {
+        throw BadOption{L"this fault needs --source feeder or duplex"};
+    }
     const auto highest =
         static_cast<int>((feeder ? options.device.feederResolutions : options.device.resolutions).back());
     if (options.resolution < kLowestResolution || options.resolution > highest)
@@ -191,18 +224,8 @@ void CheckAgainstDevice(const Options& options)
 
 Options ParseOptions(std::span<const wchar_t* const> arguments)
 {
-    Options options;
-    for (auto next = arguments.begin(); next != arguments.end();)
-    {
-        const std::wstring option = *next++;
-        SetOption(options, option, [&]() -> std::wstring {
-            if (next == arguments.end() || **next == L'\0')
-            {
-                throw BadOption{option + L" needs a value"};
-            }
-            return *next++;
-        });
-    }
+    const sim::Faults faults = ApplyArguments({}, arguments).faults;
+    Options options = ApplyArguments(DefaultsFor(faults), arguments);
     CheckAgainstDevice(options);
     return options;
 }

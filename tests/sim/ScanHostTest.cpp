@@ -33,7 +33,7 @@ Outcome RunHost(const std::string& arguments)
 TEST(ScanHost, AnswersABadOptionWithOneLine)
 {
     for (const char* arguments :
-         {"--colour", "--dpi", "--dpi 15x", "--dpi 0", "--source duplex", "--lang XYZ"})
+         {"--colour", "--dpi", "--dpi 15x", "--dpi 0", "--source duplex", "--lang XYZ", "--fault jam --source platen"})
     {
         const Outcome outcome = RunHost(arguments);
         EXPECT_EQ(outcome.exitCode, 2) << arguments;
@@ -41,12 +41,28 @@ TEST(ScanHost, AnswersABadOptionWithOneLine)
     }
 }
 
-TEST(ScanHost, SavesAndNamesAPngOrSaysThatItFailed)
+TEST(ScanHost, WithNobodyThereEveryFaultEndsInOneLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"jam", "jam"},   {"misfeed", "failed: "}, {"cover", "cover"},   {"empty", "failed: "},
+        {"busy", "busy"}, {"error", "failed: "},   {"refuse", "failed"}, {"self-test", "failed: "},
+    };
+    const std::string folder = (std::filesystem::temp_directory_path() / "faults").string();
+    for (const auto& [fault, word] : cases)
+    {
+        const Outcome outcome = RunHost("--auto --dpi 30 --out " + folder + " --fault " + fault);
+        EXPECT_EQ(outcome.exitCode, 1) << fault;
+        // The sheet before the jam has been saved and named.
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), fault == "jam" ? 2 : 1) << outcome.output;
+        EXPECT_NE(outcome.output.find(word), std::string::npos) << outcome.output;
+    }
+}
+
+TEST(ScanHost, SavesAndNamesAPng)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "scans";
     std::filesystem::remove_all(folder);
     const std::string arguments = "--no-ui --dpi 30 --out " + folder.string();
-    EXPECT_EQ(RunHost(arguments + " --fault refuse").exitCode, 1);
 
     const Outcome outcome = RunHost(arguments);
     EXPECT_EQ(outcome.exitCode, 0);
