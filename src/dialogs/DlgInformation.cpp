@@ -10,13 +10,7 @@
 #include "ui/WindowHelpers.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
-
-namespace
-{
-constexpr std::array kSidewaysBorders{HTLEFT, HTRIGHT, HTTOPLEFT, HTTOPRIGHT, HTBOTTOMLEFT, HTBOTTOMRIGHT};
-}
 
 CDlgInformation::CDlgInformation() : CAppDialog(IDD_INFORMATION, nullptr, DialogStyle::Parent)
 {
@@ -86,7 +80,7 @@ void CDlgInformation::OnMouseWheel(int delta, CPoint)
 /// Only the height can change, so the other borders show no sizing cursor.
 bool CDlgInformation::OnSetCursor(CWindow under, int hitTest)
 {
-    if (IsWindowVisible() && std::ranges::find(kSidewaysBorders, hitTest) != kSidewaysBorders.end())
+    if (IsWindowVisible() && IsSideBorder(hitTest))
         return true;
     return CAppDialog::OnSetCursor(under, hitTest);
 }

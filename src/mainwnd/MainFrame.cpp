@@ -38,11 +38,6 @@ bool IsHidden(CWindow pane)
 {
     return pane && !(pane.GetStyle() & WS_VISIBLE);
 }
-
-bool IsSideBorder(int hitTest)
-{
-    return hitTest >= HTLEFT && hitTest <= HTBOTTOMRIGHT && hitTest != HTTOP && hitTest != HTBOTTOM;
-}
 } // namespace
 
 CMainFrame& MainFrame()

@@ -9,6 +9,7 @@
 #include "mainwnd/SwitchingRules.h"
 #include "session/HostProtocol.h"
 #include "session/JXVUIApp.h"
+#include "session/MainWindowSeam.h"
 #include "session/notices/AskDialog.h"
 #include "ui/WindowHelpers.h"
 
@@ -123,6 +124,7 @@ void CMainPage::OnPreferences()
 {
     CConfiguration& config = Config();
     const bool wasSingleThumbnail = config.m_stat.m_singleThumbnail;
+    const RefreshPause pause;
     if (CDlgPreference2(this).DoModal() != IDOK)
         return;
 

@@ -6,6 +6,7 @@
 #include "mainwnd/ModeSwitching.h"
 #include "mainwnd/PreviewCommands.h"
 #include "model/Configuration.h"
+#include "session/OnlineHelp.h"
 
 namespace
 {
@@ -50,7 +51,7 @@ void OnAutoCrop()
 
 void OnHelp()
 {
-    OpenOnlineHelp(Config().m_stat.IsBasicMode() ? HelpPage::Basic : HelpPage::Advanced);
+    OpenOnlineHelp(Config().m_stat.IsBasicMode() ? HelpPage::Basic : HelpPage::Advanced, MainFrame());
 }
 } // namespace
 

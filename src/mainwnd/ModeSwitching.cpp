@@ -11,8 +11,6 @@
 #include "session/JXVUIApp.h"
 #include "ui/MessageBox.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 namespace
@@ -326,12 +324,4 @@ void SetGutterShadowCorrection(CorrectionLevel level)
         ExplainGutterShadow();
     config.SetGutterShadowLevel(level);
     ReprocessPreview();
-}
-
-void OpenOnlineHelp(HelpPage page)
-{
-    const std::wstring address = Config().m_deviceInfo.BuildHelpUrl(page);
-    ::ShellExecuteW(MainFrame(), L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    // The first use counters are those of the help pages, in the same order.
-    Config().m_stat.CountUse(static_cast<UseCounter>(page));
 }

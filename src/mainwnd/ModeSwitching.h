@@ -4,8 +4,6 @@
 
 #include <jxvui/SettingValues.h>
 
-enum class HelpPage;
-
 /// May ask first, when the preview would be lost.
 void SwitchThumbnailView(bool thumbnails);
 
@@ -15,5 +13,3 @@ void ChangeUiMode(UiMode mode);
 void ChangeSource(int sourceId, int previousId);
 
 void SetGutterShadowCorrection(CorrectionLevel level);
-
-void OpenOnlineHelp(HelpPage page);

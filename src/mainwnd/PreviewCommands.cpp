@@ -22,7 +22,6 @@ void RunUnderProgress(CDlgProgress::WorkerProc worker)
 {
     if (!MainFrame())
         return;
-    const RefreshPause pause;
     CDlgProgress progress(MainFrame());
     progress.m_pfnWorker = worker;
     progress.DoModal();
@@ -160,7 +159,8 @@ void ReprocessPreview()
 void RunPreviewCommand()
 {
     STAT_BLOCK& stat = Config().m_stat;
-    if (!ConfirmNewPreview())
+    // The command is posted, so a second one can arrive in the loop of the first one's progress window.
+    if (stat.m_operationState != OperationState::Idle || !ConfirmNewPreview())
         return;
     if (stat.m_zoomed)
         ToggleZoom(false);
@@ -249,7 +249,7 @@ bool ConfirmPreviewLoss()
 bool Ask(Question question)
 {
     const RefreshPause pause;
-    return ShowAskDialog(question, MainFrame()) == IDOK;
+    return MainFrame() && ShowAskDialog(question, MainFrame()) == IDOK;
 }
 
 void ExplainGutterShadow()

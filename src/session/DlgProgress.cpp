@@ -10,7 +10,6 @@
 #include "model/Configuration.h"
 #include "platform/Scope.h"
 #include "session/DlgScanResult.h"
-#include "session/MainWindowSeam.h"
 #include "session/ProgressRules.h"
 #include "session/SleepNotice.h"
 
@@ -81,7 +80,7 @@ bool CDlgProgress::OnInitDialog()
         SetWindowPos(HWND_TOP, {}, SWP_NOMOVE | SWP_NOSIZE);
     }
 
-    m_floatingDialogs.emplace();
+    m_mainWindowHold.emplace();
     UpdateWindow();
     // Opening a sound can load libraries, so it comes before there is a second thread to get in the way.
     StartSound();
@@ -137,7 +136,7 @@ void CDlgProgress::OnTimer(UINT_PTR id)
 void CDlgProgress::CloseFinished()
 {
     KillTimer(ID_TIMER_PROGRESS);
-    m_floatingDialogs.reset();
+    m_mainWindowHold.reset();
     if (m_pResultDlg)
         m_pResultDlg->EnableOk();
     EndDialog(IDOK);
@@ -152,7 +151,7 @@ void CDlgProgress::OnCancel()
     Abort();
     RequestUiState(UiState::CancelRequested);
     // A worker that waits for the next line of a stalled device would never get to look at the flag.
-    if (m_phase == Phase::Previewing || m_phase == Phase::ProcessingImages)
+    if (m_phase == Phase::Previewing)
         host::SetCancelFlag();
 }
 
@@ -161,7 +160,7 @@ void CDlgProgress::OnDestroy()
     ReleaseWorker();
     m_operationSound.Close();
     m_endSound.Close();
-    m_floatingDialogs.reset();
+    m_mainWindowHold.reset();
     CAppDialog::OnDestroy();
 }
 

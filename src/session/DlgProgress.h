@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Sync.h"
+#include "session/MainWindowSeam.h"
 #include "session/ProgressPhase.h"
 #include "session/SettingRows.h"
 #include "session/SoundPlayer.h"
@@ -12,7 +13,6 @@
 #include "session/WorkerThread.h"
 #include "ui/AppDialog.h"
 #include "ui/DlgLayout.h"
-#include "ui/WindowSeam.h"
 #include "ui/controls/CustomButton.h"
 
 #include <atomic>
@@ -121,6 +121,14 @@ private:
         Hidden,
     };
 
+    /// The settings and the device are the worker's. A refresh tick would read the one, and could ask the other
+    /// for an image in the middle of a scan.
+    struct MainWindowHold
+    {
+        RefreshPause refresh;
+        FloatingDialogsLock floatingDialogs;
+    };
+
     /// From StopSound to the window's thread, which owns the sounds; wParam asks for the end sound.
     static constexpr UINT kStopSoundMessage = WM_USER + 8;
 
@@ -164,7 +172,7 @@ private:
     CDlgLayout m_layout;
     SettingRowsView m_rowsView;
     std::vector<int> m_hiddenIds;
-    std::optional<FloatingDialogsLock> m_floatingDialogs;
+    std::optional<MainWindowHold> m_mainWindowHold;
     SoundPlayer m_operationSound;
     SoundPlayer m_endSound;
 

@@ -33,8 +33,13 @@ CDlgProgress::WorkerProc WorkerFor(SessionState state)
 
 void EnableMainFrame(bool enable)
 {
-    if (const CWindow frame = MainWindow().MainFrameWindow(); frame && !App().m_noUI)
-        frame.EnableWindow(enable);
+    const CWindow frame = MainWindow().MainFrameWindow();
+    if (!frame || App().m_noUI || frame.IsWindowEnabled() == enable)
+        return;
+    frame.EnableWindow(enable);
+    // The progress window was hidden while the frame could not take over, so the keyboard went elsewhere.
+    if (enable && frame.IsWindowVisible())
+        ::SetActiveWindow(frame);
 }
 } // namespace
 

@@ -7,7 +7,8 @@
 
 namespace
 {
-MainWindowSeam g_noMainWindow;
+// Outlives a progress window that the application object still owns when the process ends.
+[[gnu::init_priority(102)]] MainWindowSeam g_noMainWindow;
 std::atomic<MainWindowSeam*> g_seam = &g_noMainWindow;
 std::atomic<int> g_refreshPauses = 0;
 } // namespace

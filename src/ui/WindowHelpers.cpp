@@ -159,6 +159,11 @@ CIcon SetSmallIcon(CWindow window, int iconId)
     return icon;
 }
 
+bool IsSideBorder(int hitTest)
+{
+    return hitTest >= HTLEFT && hitTest <= HTBOTTOMRIGHT && hitTest != HTTOP && hitTest != HTBOTTOM;
+}
+
 bool HasBoldFont(CWindow window)
 {
     LOGFONTW font{};

@@ -48,6 +48,9 @@ void ClearDefaultButton(CWindow button);
 /// Puts an icon of this module into the caption. It must be kept for as long as the window shows it.
 [[nodiscard]] CIcon SetSmallIcon(CWindow window, int iconId);
 
+/// A hit-test code of a border or corner by which the width of a window is changed.
+bool IsSideBorder(int hitTest);
+
 bool HasBoldFont(CWindow window);
 
 /// The size that DrawText gives `text` in the font of `window`; `width` matters with DT_WORDBREAK.

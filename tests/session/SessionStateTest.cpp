@@ -21,6 +21,8 @@ protected:
         return m_dialogAnswer;
     }
 
+    void SetRefreshTimer(bool running) override { m_refreshing = running; }
+
     /// Gives the bits of the message after the transfer.
     static std::uint32_t Scan(SessionState request = SESSION_SCAN_REQUESTED)
     {
@@ -41,6 +43,7 @@ protected:
 
     std::optional<int> m_shownSilentMode;
     int m_dialogAnswer = IDOK;
+    std::atomic<bool> m_refreshing = true;
 };
 } // namespace
 
@@ -144,6 +147,19 @@ TEST_F(Session, AfterAScanTheWindowClosesStaysOrAsks)
     const test::Script user([] { test::Click(test::WaitForWindowWith(IDC_AUTO_CLOSE_QUESTION), IDOK); });
     EXPECT_EQ(Scan(), HOST_NOTIFY_CLOSE);
     EXPECT_EQ(m_scanner->PageCount(), 2);
+}
+
+// A tick that fetched an image for a late change would break off the scan.
+TEST_F(Session, TheWindowIsNotRefreshedWhileAScanHasTheDevice)
+{
+    Start();
+    m_config.SetAreaQuad(m_config.GetDocumentQuad());
+    m_stat.m_afterScanAction = AfterScanAction::Stay;
+    m_scanner->SetObserver([&](const sim::Call& call) { EXPECT_FALSE(m_refreshing) << call.Describe(); });
+    Scan();
+    m_scanner->SetObserver(nullptr);
+    EXPECT_EQ(m_scanner->PageCount(), 1);
+    EXPECT_TRUE(m_refreshing);
 }
 
 TEST_F(Session, CheckedThumbnailsShareOnePassUpTo600Dpi)

@@ -3,14 +3,13 @@
 #include "ids/Controls.h"
 #include "ids/Dialogs.h"
 #include "ids/Strings.h"
-#include "model/Configuration.h"
+#include "model/DeviceInfo.h"
+#include "session/OnlineHelp.h"
 #include "ui/DlgLayout.h"
-
-#include <shellapi.h>
 
 CDlgAskManual::CDlgAskManual(CWindow parent) : CNoticeDialog(IDD_ASK_MANUAL, parent, IDC_MANUAL_DONT_SHOW)
 {
-    BindCommand(IDC_MANUAL_OPEN, &CDlgAskManual::OnOpenManual);
+    BindCommand(IDC_MANUAL_OPEN, [this] { OpenOnlineHelp(HelpPage::Manual, m_hWnd); });
 }
 
 bool CDlgAskManual::OnInitDialog()
@@ -22,11 +21,4 @@ bool CDlgAskManual::OnInitDialog()
     CDlgLayout().Init(true, m_hWnd);
     ForceForeground();
     return true;
-}
-
-void CDlgAskManual::OnOpenManual() const
-{
-    const std::wstring address = Config().m_deviceInfo.BuildHelpUrl(HelpPage::Manual);
-    ::ShellExecuteW(m_hWnd, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    Config().m_stat.CountUse(UseCounter::Manual);
 }

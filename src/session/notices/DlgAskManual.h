@@ -10,7 +10,4 @@ public:
 
 protected:
     bool OnInitDialog() override;
-
-private:
-    void OnOpenManual() const;
 };

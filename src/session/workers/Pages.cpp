@@ -6,7 +6,6 @@
 #include "session/DlgScanResult.h"
 #include "session/HostProtocol.h"
 #include "session/JXVUIApp.h"
-#include "session/MainWindowSeam.h"
 #include "session/ParamBlocks.h"
 #include "session/workers/Worker.h"
 
@@ -28,7 +27,6 @@ bool PromptForNextPage(CDlgProgress& dialog, HWND owner)
 {
     dialog.Show(false);
     dialog.ShowPhase(Phase::Preparing);
-    const RefreshPause pause;
     return !dialog.IsClosing() && CDlgScanNextPage(owner).DoModal() == IDOK;
 }
 
