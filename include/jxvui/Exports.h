@@ -119,7 +119,7 @@ struct ENABLE_PARAM
     CorrectionLevel m_levelB2;
     EnhanceMode m_modeE;
     FeedPolling m_hostFeedPolling; // Device: the module reports paper problems and device buttons itself
-    std::uint8_t m_twoSided;        // for a feeder that the device chooses itself
+    std::uint8_t m_twoSided;       // for a feeder that the device chooses itself
     std::uint16_t m_brightness[4];
     std::uint16_t m_contrast[4];
     ColorMatchMode m_colorMatchMode;
@@ -131,7 +131,7 @@ struct ENABLE_PARAM
     std::int32_t m_maxHeight;      // in pixels
     std::int32_t m_maxWidth;
     HostLargeImages m_largeImageLimits;
-    std::uint8_t m_extraFlag;        // only kept, in STAT_BLOCK::m_hostExtraFlag
+    std::uint8_t m_extraFlag;              // only kept, in STAT_BLOCK::m_hostExtraFlag
     DeviceSettingOnly m_deviceSettingOnly; // shows that dialog in place of the full window
     std::uint16_t m_scanQuestion;          // 0 or another value: which warning precedes a scan of 16 bits
     std::uint16_t m_feedKind;              // the device button that goes with a continuous run

@@ -61,13 +61,13 @@ static_assert(sizeof(TONE_PARAM) == 336);
 // apply to the area arrives as 0.
 struct IMAGE_OPTIONS
 {
-    MediaType m_mediaType;         // film type, or the kind of document on the platen
-    std::uint8_t m_switchA;           // low-noise scan
-    std::uint8_t m_percent;           // film exposure, 50 to 200
-    DocumentCategory m_documentCategory;  // what the automatic tone assumes
-    std::uint8_t m_switchB;           // whiten paper
-    std::uint8_t m_switchD;           // remove print pattern
-    std::uint8_t m_switchC;           // sharpen
+    MediaType m_mediaType;               // film type, or the kind of document on the platen
+    std::uint8_t m_switchA;              // low-noise scan
+    std::uint8_t m_percent;              // film exposure, 50 to 200
+    DocumentCategory m_documentCategory; // what the automatic tone assumes
+    std::uint8_t m_switchB;              // whiten paper
+    std::uint8_t m_switchD;              // remove print pattern
+    std::uint8_t m_switchC;              // sharpen
     CorrectionLevel m_levelA;            // restore colours
     CorrectionLevel m_gutterShadowLevel; // remove gutter shadow
     CorrectionLevel m_levelBSensor;      // remove dust: film, on a device with a dust sensor
@@ -75,9 +75,9 @@ struct IMAGE_OPTIONS
     CorrectionLevel m_levelBReflective;  // remove dust: platen and feeder
     CorrectionLevel m_levelC;            // smooth grain
     CorrectionLevel m_levelD;            // lift shadows
-    EnhanceMode m_modeE;             // enhance; Photo is sent as Off
-    std::uint8_t m_threshold;         // black and white: levels from this one up are white
-    std::uint8_t m_percentGlobal;     // one exposure for all frames
+    EnhanceMode m_modeE;                 // enhance; Photo is sent as Off
+    std::uint8_t m_threshold;            // black and white: levels from this one up are white
+    std::uint8_t m_percentGlobal;        // one exposure for all frames
 };
 static_assert(sizeof(IMAGE_OPTIONS) == 17);
 
@@ -88,7 +88,7 @@ struct IMAGE_PARAM
     std::uint16_t m_channels;
     std::uint16_t m_bitsPerChannel;
     DEVICE_FRAME m_quad;
-    std::uint8_t m_orientation;     // applied to scanned images only; the library turns previews itself
+    std::uint8_t m_orientation; // applied to scanned images only; the library turns previews itself
     ColorMatchMode m_colorMatchMode;
     wchar_t m_inputProfile[MAX_PATH];
     wchar_t m_outputProfile[MAX_PATH];

@@ -89,7 +89,8 @@ IMAGE_PARAM Uncorrected(const IMAGE_PARAM& param)
 
 int LoadFactor(const IMAGE_OPTIONS& options)
 {
-    return 4096 + (DustLevel(options) != CorrectionLevel::None ? 2048 : 0) + (options.m_switchA != 0 ? 4096 : 0);
+    return 4096 + (DustLevel(options) != CorrectionLevel::None ? 2048 : 0) +
+           (options.m_switchA != 0 ? 4096 : 0);
 }
 
 Pipeline::Pipeline(const Bed& bed, const DEVICE_FRAME& frame, SIZE size, int resolution,
@@ -147,7 +148,8 @@ void Pipeline::ChooseCorrections(const IMAGE_OPTIONS& options)
         m_corrections[channel] = Chain(StretchCurve(black, white), common);
     }
     m_saturation = static_cast<int>(options.m_levelA) * 2;
-    m_sharpness = std::max(-5, options.m_switchC * 3 - options.m_switchD * 5 - static_cast<int>(options.m_levelC) * 2);
+    m_sharpness =
+        std::max(-5, options.m_switchC * 3 - options.m_switchD * 5 - static_cast<int>(options.m_levelC) * 2);
 }
 
 void Pipeline::Read(int line)

@@ -240,8 +240,7 @@ void Device::Scanner::PickUpSheet()
     {
         m_paperTrouble = PaperStatus::Empty;
     }
-    if (m_paperTrouble != PaperStatus::Ready &&
-        m_pass.m_hostFeedPolling == FeedPolling::Device)
+    if (m_paperTrouble != PaperStatus::Ready && m_pass.m_hostFeedPolling == FeedPolling::Device)
     {
         Report(MessageFor(m_paperTrouble));
     }

@@ -121,8 +121,8 @@ private:
         Hidden,
     };
 
-    /// The settings and the device are the worker's. A refresh tick would read the one, and could ask the other
-    /// for an image in the middle of a scan.
+    /// The settings and the device are the worker's. A refresh tick would read the one, and could ask the
+    /// other for an image in the middle of a scan.
     struct MainWindowHold
     {
         RefreshPause refresh;

@@ -1,7 +1,6 @@
 // The start and the end of a session.
 #include "base/Host.h"
 #include "base/Paths.h"
-#include "platform/Dialog.h"
 #include "platform/Scope.h"
 #include "session/HostProtocol.h"
 #include "session/JXVUIApp.h"
@@ -10,6 +9,7 @@
 #include "session/notices/DlgAskManual.h"
 #include "session/notices/DlgAskMultiPageExplain.h"
 #include "session/workers/DeviceWorkers.h"
+#include "ui/AppDialog.h"
 #include "ui/MessageBox.h"
 
 namespace
@@ -39,15 +39,6 @@ void ForgetHostWishes(STAT_BLOCK& stat)
     stat.m_hostFeedPolling = FeedPolling::User;
     stat.m_refreshThumbImages = FALSE;
     stat.m_operationState = OperationState::Idle;
-}
-
-/// A progress or wait window stops its worker as it goes.
-BOOL CALLBACK AbandonIfModal(HWND window, LPARAM)
-{
-    auto* const dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(window));
-    if (dialog && dialog->IsModal())
-        dialog->AbandonModal();
-    return TRUE;
 }
 } // namespace
 
@@ -206,7 +197,8 @@ void CJXVUIApp::Disable(DISABLE_RESULT* result)
         const ScopeExit shutDoor(host::Disconnect);
         SetSessionState(SESSION_TRANSFER_DONE);
         CloseMessageBox();
-        ::EnumThreadWindows(m_hostThreadId, AbandonIfModal, 0);
+        // A progress or wait window stops its worker as it goes.
+        CAppDialog::AbandonModalDialogs();
         EndProgress(/*completed=*/false);
         ShowQueuedMessage();
         MainWindow().DestroyMainWindow();

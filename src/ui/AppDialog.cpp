@@ -15,10 +15,10 @@ CDialog* AsModalDialog(HWND window)
     return dialog && dialog->IsModal() ? dialog : nullptr;
 }
 
-BOOL CALLBACK CancelIfModal(HWND window, LPARAM)
+BOOL CALLBACK AbandonIfModal(HWND window, LPARAM)
 {
     if (CDialog* const dialog = AsModalDialog(window))
-        dialog->EndDialog(IDCANCEL);
+        dialog->AbandonModal();
     return TRUE;
 }
 
@@ -44,9 +44,9 @@ CAppDialog::~CAppDialog()
     RemoveToolTips();
 }
 
-void CAppDialog::CancelModalDialogs()
+void CAppDialog::AbandonModalDialogs()
 {
-    ::EnumThreadWindows(::GetCurrentThreadId(), CancelIfModal, 0);
+    ::EnumThreadWindows(::GetCurrentThreadId(), AbandonIfModal, 0);
 }
 
 void CAppDialog::PrepareTemplate(CDialogTemplate& dialogTemplate)

@@ -45,8 +45,8 @@ public:
     explicit CAppDialog(int templateId, CWindow parent = nullptr, DialogStyle style = DialogStyle::Language);
     ~CAppDialog() override;
 
-    /// Ends every modal dialog of the calling thread with IDCANCEL, once its loop gets its turn.
-    static void CancelModalDialogs();
+    /// Destroys every modal dialog of the calling thread; each DoModal gives IDCANCEL when it gets its turn.
+    static void AbandonModalDialogs();
 
     /// Relays to the tool tip in a modal dialog; outside one, the application's message filter does.
     bool PreTranslateMessage(MSG& msg) override;

@@ -32,8 +32,8 @@ Outcome RunHost(const std::string& arguments)
 
 TEST(ScanHost, AnswersABadOptionWithOneLine)
 {
-    for (const char* arguments :
-         {"--colour", "--dpi", "--dpi 15x", "--dpi 0", "--source duplex", "--lang XYZ", "--fault jam --source platen"})
+    for (const char* arguments : {"--colour", "--dpi", "--dpi 15x", "--dpi 0", "--source duplex",
+                                  "--lang XYZ", "--fault jam --source platen"})
     {
         const Outcome outcome = RunHost(arguments);
         EXPECT_EQ(outcome.exitCode, 2) << arguments;

@@ -98,7 +98,7 @@ TEST_F(AppDialog, RefusedEntryReturnsTheFocusAndLeavesFloatingWindowsDisabled)
         EXPECT_EQ(test::AnswerBox(IDOK), LoadResString(IDS_INVALID_ENTRY));
         test::WaitFor([&] { return test::FocusedWindow() == control; }, "the focus");
         EXPECT_FALSE(m_floatingEnabled);
-        test::OnThreadOf(window, CAppDialog::CancelModalDialogs);
+        test::OnThreadOf(window, CAppDialog::AbandonModalDialogs);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
