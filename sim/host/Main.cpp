@@ -14,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 namespace
 {
@@ -34,15 +35,9 @@ bool ScanWithoutWindow(const Options& options, sim::DataSource& source)
 bool ScanWithWindow(const Options& options, sim::DataSource& source, const sim::Device& device,
                     const HostWindow& window)
 {
-    if (!source.Enable(true, sim::WindowRequest()))
+    if (!source.Enable(true, sim::WindowRequest()) || sim::DataSource::MainWindow() == nullptr)
     {
-        return false;
-    }
-    if (sim::DataSource::MainWindow() == nullptr)
-    {
-        PrintError(L"the scanning window did not open; scanning without it");
-        source.Disable();
-        return ScanWithoutWindow(options, source);
+        throw std::runtime_error("the scanning window did not open");
     }
 
     bool succeeded = true;
