@@ -159,8 +159,7 @@ void ReprocessPreview()
 void RunPreviewCommand()
 {
     STAT_BLOCK& stat = Config().m_stat;
-    // The command is posted, so a second one can arrive in the loop of the first one's progress window.
-    if (stat.m_operationState != OperationState::Idle || !ConfirmNewPreview())
+    if (!ConfirmNewPreview())
         return;
     if (stat.m_zoomed)
         ToggleZoom(false);
