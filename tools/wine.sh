@@ -18,10 +18,19 @@ else
 fi
 wineserver=$wine_dir/wineserver64
 
+# QEMU keeps all addresses between a program's lowest and highest segment to itself. The preloader's first one,
+# which holds only its ELF headers, lies 1.8 GB below its code and would leave a Windows program 130 MB.
+drop_header_segment() {
+    local first_program_header=52
+    if readelf -lW "$1" | grep -m1 LOAD | grep -qE '0x000000 0x08048000 .* R +0x'; then
+        dd if=/dev/zero of="$1" bs=1 seek=$first_program_header count=4 conv=notrunc status=none
+    fi
+}
+
 # Where the kernel runs no 32-bit programs, QEMU does. Wine starts each process through the preloader
 # beside its loader, so a private copy of the loader gets a script in that place.
 emulate_loader() {
-    local dir=$pool/emulated/lib/wine
+    local dir=$pool/qemu/lib/wine
     wine=("$dir/wine-preloader" "$dir/wine")
     [[ -x ${wine[0]} ]] || (
         flock 9
@@ -32,9 +41,10 @@ emulate_loader() {
         ln -sf "$wine_dir/wineserver" "$dir/"
         cp "$wine_dir/wine" "$dir/"
         cp -L "$wine_dir/wine-preloader" "$dir/preloader.i386"
+        drop_header_segment "$dir/preloader.i386"
         printf '#!/bin/sh\nWINELOADERNOEXEC=1 exec qemu-i386 "${0%%/*}/preloader.i386" "$@"\n' >"${wine[0]}"
         chmod +x "${wine[0]}"
-    ) 9>"$pool/emulated.lock"
+    ) 9>"$pool/qemu.lock"
 }
 
 if [[ $arch == win32 ]] && ! /lib/ld-linux.so.2 --version &>/dev/null; then
