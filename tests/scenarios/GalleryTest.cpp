@@ -1,0 +1,125 @@
+// JXVUI_ShowDialog, without a session.
+#include "scenarios/Scenario.h"
+
+#include "ids/Controls.h"
+
+#include <set>
+
+namespace
+{
+bool IsDialog(HWND window)
+{
+    return test::ClassOf(window) == L"#32770";
+}
+
+/// Labels for text, and buttons that the system draws; pictures and lines have no text.
+bool NeedsText(HWND control)
+{
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    if (test::ClassOf(control) == L"Static")
+        return (style & SS_TYPEMASK) <= SS_RIGHT || (style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP;
+    return test::ClassOf(control) == L"Button" && (style & BS_TYPEMASK) != BS_OWNERDRAW;
+}
+
+/// All that the window says.
+std::wstring ExpectAllTexts(HWND window)
+{
+    std::wstring all = test::TextOf(window);
+    EXPECT_NE(all, L"");
+    if (test::IsBox(window))
+    {
+        EXPECT_GT(test::BoxText(window).size(), 10U);
+        EXPECT_EQ(test::BoxText(window).find(L'%'), std::wstring::npos);
+        return test::BoxText(window);
+    }
+    for (HWND control : test::Descendants(window))
+    {
+        if (!IsWindowVisible(control) || !NeedsText(control))
+            continue;
+        EXPECT_NE(test::TextOf(control), L"") << "control " << GetDlgCtrlID(control);
+        all += L'\n' + test::TextOf(control);
+    }
+    return all;
+}
+
+class Gallery : public Scenario
+{
+protected:
+    /// Shows each of the numbers and leaves it with Esc. Gives how many different things they said.
+    size_t Visit(int first, int last)
+    {
+        std::set<std::wstring> said;
+        for (int number = first; number <= last; ++number)
+        {
+            SCOPED_TRACE(number);
+            test::RestartTimeLimit();
+            const test::Script user([&] {
+                SCOPED_TRACE(number);
+                const HWND window = test::WaitForWindow(IsDialog);
+                said.insert(ExpectAllTexts(window));
+                test::Screenshot(window, "Gallery" + std::to_string(number));
+                test::Focus(window);
+                test::Press(VK_ESCAPE);
+            });
+            Source().Library().showDialog(number);
+            user.Join();
+            ExpectHostLeftAlone();
+        }
+        EXPECT_TRUE(Device().Calls().empty());
+        return said.size();
+    }
+};
+} // namespace
+
+TEST_F(Gallery, ShowsTheProgressWindows)
+{
+    EXPECT_GE(Visit(0, 18), 8U);
+}
+
+TEST_F(Gallery, ShowsTheWaitWindows)
+{
+    EXPECT_EQ(Visit(19, 22), 4U);
+}
+
+TEST_F(Gallery, ShowsTheNotices)
+{
+    EXPECT_EQ(Visit(28, 38), 9U) << "two of the texts serve two questions each";
+    EXPECT_GE(Visit(85, 90), 5U);
+}
+
+TEST_F(Gallery, ShowsTheNumberedMessages)
+{
+    EXPECT_EQ(Visit(39, 84), 46U);
+    EXPECT_EQ(Visit(91, 93), 3U);
+}
+
+TEST_F(Gallery, ShowsTheDeviceMessages)
+{
+    EXPECT_EQ(Visit(100, 140), 41U);
+}
+
+TEST_F(Gallery, OtherNumbersOnlyResetTheSettings)
+{
+    for (const int number : {-1, 23, 27, 94, 99, 141, INT_MAX, INT_MIN})
+    {
+        Settings().m_sourceFlags = kSourceFilm;
+        Source().Library().showDialog(number);
+        EXPECT_EQ(Settings().m_sourceFlags, kSourcePlaten) << number;
+    }
+}
+
+TEST_F(Gallery, GivesTheAnswerAndLeavesAQuitToTheHost)
+{
+    constexpr int kAskClearPreview = 48;
+    {
+        const test::ExpectedBox box(IDCANCEL);
+        EXPECT_EQ(Source().Library().showDialog(kAskClearPreview), IDCANCEL);
+    }
+
+    PostQuitMessage(7);
+    Source().Library().showDialog(0);
+    MSG quit{};
+    while (GetMessageW(&quit, nullptr, 0, 0) > 0)
+        DispatchMessageW(&quit);
+    EXPECT_EQ(quit.wParam, 7U);
+}
