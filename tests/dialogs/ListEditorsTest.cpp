@@ -1,5 +1,4 @@
 #include "base/Host.h"
-#include "base/Length.h"
 #include "dialogs/Launchers.h"
 #include "dialogs/lists/NamedList.h"
 #include "ids/Controls.h"
@@ -224,6 +223,8 @@ TEST_F(ListEditors, SizesAreCheckedBeforeTheyAreAdded)
 TEST_F(ListEditors, AreasAndFavouritesFollowTheirSizeThroughDeletions)
 {
     AddEntries(m_config.m_pixelOutputSizes, kFirstPixelUserSizeId, 4);
+    for (OUTPUT_SIZE& size : m_config.m_pixelOutputSizes)
+        size.m_unit = UNIT_PIXEL;
     auto& favorites = m_config.m_settingFavorites[FavoriteList::Feeder];
     const std::vector<int> before{2003, 2002, 2001, 2000, 1001, IDS_SIZE_A4};
     m_stat.m_thumbnailView = FALSE;

@@ -1,7 +1,7 @@
 // JXVUI_ShowDialog, without a session.
 #include "scenarios/Scenario.h"
 
-#include "ids/Controls.h"
+#include "support/Watchdog.h"
 
 #include <set>
 
