@@ -7,6 +7,7 @@
 #include "dialogs/LanguageNames.h"
 #include "ids/Controls.h"
 #include "ids/Dialogs.h"
+#include "ids/Images.h"
 #include "ids/Strings.h"
 #include "model/Configuration.h"
 #include "platform/Handles.h"
@@ -32,6 +33,7 @@ CDlgAbout::CDlgAbout(CWindow parent) : CAppDialog(IDD_ABOUT, parent)
 
 void CDlgAbout::DoDataExchange()
 {
+    BindControl(IDC_ABOUT_ICON, m_icon);
     BindControl(IDC_ABOUT_LANGUAGE, m_languageCombo);
 }
 
@@ -50,6 +52,7 @@ bool CDlgAbout::OnInitDialog()
 
 void CDlgAbout::ShowProduct() const
 {
+    m_icon.SetIcon(::LoadIconW(GetModuleInstance(), MAKEINTRESOURCEW(IDI_APP)));
     const DEVICE_INFO& device = Config().m_deviceInfo;
     std::wstring product =
         Format(LoadResString(IDS_ABOUT_PRODUCT), device.m_productTitle.c_str(), device.m_modelName.View());

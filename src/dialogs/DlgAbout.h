@@ -2,6 +2,7 @@
 // the next start.
 #pragma once
 
+#include "platform/Controls.h"
 #include "ui/AppDialog.h"
 #include "ui/controls/CustomComboBox.h"
 
@@ -19,5 +20,6 @@ private:
     void ShowProduct() const;
     void FillLanguages();
 
+    CStatic m_icon;
     CCustomComboBox m_languageCombo;
 };

@@ -7,6 +7,8 @@
 
 namespace
 {
+constexpr int kCloseButton = 101; ///< Beside the one that selects a network scanner.
+
 bool IsDialog(HWND window)
 {
     return test::ClassOf(window) == L"#32770";
@@ -42,10 +44,22 @@ std::wstring ExpectAllTexts(HWND window)
     return all;
 }
 
+void Leave(HWND window)
+{
+    // Wine's task dialog ignores Esc when it has no Cancel button.
+    if (test::IsBox(window))
+    {
+        test::Click(window, test::FindControl(window, IDOK) ? IDOK : kCloseButton);
+        return;
+    }
+    test::Focus(window);
+    test::Press(VK_ESCAPE);
+}
+
 class Gallery : public Scenario
 {
 protected:
-    /// Shows each of the numbers and leaves it with Esc. Gives how many different things they said.
+    /// Shows each of the numbers and closes it. Gives how many different things they said.
     size_t Visit(int first, int last)
     {
         std::set<std::wstring> said;
@@ -58,8 +72,7 @@ protected:
                 const HWND window = test::WaitForWindow(IsDialog);
                 said.insert(ExpectAllTexts(window));
                 test::Screenshot(window, "Gallery" + std::to_string(number));
-                test::Focus(window);
-                test::Press(VK_ESCAPE);
+                Leave(window);
             });
             Source().Library().showDialog(number);
             user.Join();

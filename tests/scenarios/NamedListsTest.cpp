@@ -19,12 +19,13 @@ struct NamedList
     int ok;
 };
 
-constexpr NamedList kFavorites{IDC_FAVORITE_CHOICE,      IDC_FAVORITES_NAME, IDC_FAVORITES_SAVE,
+constexpr NamedList kFavorites{IDC_FAVORITE_CHOICE,  IDC_FAVORITES_NAME, IDC_FAVORITES_SAVE,
                                IDC_FAVORITES_DELETE, IDC_FAVORITES_LIST, IDC_FAVORITES_OK};
-constexpr NamedList kToneFavorites{IDC_TONE_FAVORITE_CHOICE,           IDC_TONE_FAVORITES_NAME, IDC_TONE_FAVORITES_SAVE,
-                               IDC_TONE_FAVORITES_DELETE, IDC_TONE_FAVORITES_LIST, IDC_TONE_FAVORITES_OK};
-constexpr NamedList kSizes{IDC_OUTPUT_SIZE,      IDC_SIZES_NAME, IDC_SIZES_ADD,
-                               IDC_SIZES_DELETE, IDC_SIZES_LIST, IDC_SIZES_OK};
+constexpr NamedList kToneFavorites{IDC_TONE_FAVORITE_CHOICE, IDC_TONE_FAVORITES_NAME,
+                                   IDC_TONE_FAVORITES_SAVE,  IDC_TONE_FAVORITES_DELETE,
+                                   IDC_TONE_FAVORITES_LIST,  IDC_TONE_FAVORITES_OK};
+constexpr NamedList kSizes{IDC_OUTPUT_SIZE,  IDC_SIZES_NAME, IDC_SIZES_ADD,
+                           IDC_SIZES_DELETE, IDC_SIZES_LIST, IDC_SIZES_OK};
 
 class NamedLists : public MainWindowScenario
 {
@@ -51,7 +52,8 @@ protected:
 
     std::wstring Shown(int listId) const { return test::SelectionOf(Control(listId)); }
 
-    void Save(const NamedList& list, const wchar_t* name, const std::function<void()>& fillIn = [] {})
+    void Save(
+        const NamedList& list, const wchar_t* name, const std::function<void()>& fillIn = [] {})
     {
         Edit(list, [&] {
             fillIn();
@@ -84,7 +86,6 @@ private:
             test::Choose(choice, L"Add or delete...");
             const HWND editor = test::WaitForWindowWith(list.entries);
             steps();
-            test::Screenshot(nullptr, "Editor" + std::to_string(list.entries));
             test::Click(editor, list.ok);
             test::WaitUntilGone(editor);
         });
