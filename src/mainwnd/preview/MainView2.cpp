@@ -172,7 +172,7 @@ void CMainView2::LayoutPictures()
     if (GridScrolls())
     {
         m_scroll = {m_grid.ScrollRange(), client.cy, 0};
-        ShowScrollState(this, SB_VERT, m_scroll);
+        ShowScrollState(this, SB_VERT, m_scroll, true);
     }
     PlaceThumbnails();
 }

@@ -8,19 +8,19 @@
 #include "model/Configuration.h"
 #include "model/Geometry.h"
 
-void ShowScrollState(CWindow window, int bar, const std::optional<ScrollState>& state)
+void ShowScrollState(CWindow window, int bar, const ScrollState& state, bool show)
 {
-    if (state)
+    if (show)
     {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
         info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-        info.nMax = state->range;
-        info.nPage = static_cast<UINT>(state->page);
-        info.nPos = state->position;
+        info.nMax = state.range;
+        info.nPage = static_cast<UINT>(state.page);
+        info.nPos = state.position;
         ::SetScrollInfo(window, bar, &info, TRUE);
     }
-    ::ShowScrollBar(window, bar, state.has_value());
+    ::ShowScrollBar(window, bar, show);
 }
 
 CPicWnd::CPicWnd()
@@ -43,8 +43,7 @@ int CPicWnd::OnCreate()
     if (App().m_rtl)
         ModifyStyleEx(WS_EX_LAYOUTRTL, WS_EX_LEFTSCROLLBAR);
     CreateFrameBrush();
-    m_hScroll.reset();
-    m_vScroll.reset();
+    m_hScrollShown = m_vScrollShown = false;
     m_tool = App().m_noUI || Config().m_stat.IsFeeder() ? PictureTool::Arrow : PictureTool::Crop;
     return CWnd::OnCreate();
 }
@@ -74,8 +73,8 @@ CSize CPicWnd::GetShownImageSize() const
 ViewInfo CPicWnd::GetViewInfo() const
 {
     const CRect client = GetClientRect();
-    return {m_hScroll.value_or(ScrollState{client.Width(), client.Width(), 0}),
-            m_vScroll.value_or(ScrollState{client.Height(), client.Height(), 0})};
+    return {m_hScrollShown ? m_scroll.horizontal : ScrollState{client.Width(), client.Width(), 0},
+            m_vScrollShown ? m_scroll.vertical : ScrollState{client.Height(), client.Height(), 0}};
 }
 
 PictureMapping CPicWnd::GetMapping() const
@@ -119,42 +118,38 @@ void CPicWnd::UpdateScrollBars(CPoint fixed)
 {
     if (!m_hWnd)
         return;
+    const STAT_BLOCK& stat = Config().m_stat;
     const ViewInfo old = GetViewInfo();
-    m_hScroll.reset();
-    m_vScroll.reset();
+    const auto [picture, zoomed] = stat.m_thumbnailView
+                                       ? ZoomedImageSize{}
+                                       : MainView().GetZoomedImageSize(ZoomPercent(stat.m_zoomLevel), m_area);
+    m_hScrollShown = zoomed.cx != picture.Width();
+    m_vScrollShown = zoomed.cy != picture.Height();
 
-    if (const STAT_BLOCK& stat = Config().m_stat; !stat.m_thumbnailView)
-    {
-        const auto [picture, zoomed] = MainView().GetZoomedImageSize(ZoomPercent(stat.m_zoomLevel), m_area);
-        const bool across = zoomed.cx != picture.Width();
-        const bool down = zoomed.cy != picture.Height();
-        const auto lessBar = [=](int extent, int metric) {
-            return std::max(across && down ? extent - ::GetSystemMetrics(metric) : extent, 0);
-        };
-        if (across)
-            m_hScroll =
-                ZoomScrollState(old.horizontal, zoomed.cx, lessBar(picture.Width(), SM_CXHSCROLL), fixed.x);
-        if (down)
-            m_vScroll =
-                ZoomScrollState(old.vertical, zoomed.cy, lessBar(picture.Height(), SM_CYVSCROLL), fixed.y);
-    }
-    ShowScrollState(this, SB_HORZ, m_hScroll);
-    ShowScrollState(this, SB_VERT, m_vScroll);
+    const auto page = [this](int extent, int otherBar) {
+        return std::max(m_hScrollShown && m_vScrollShown ? extent - ::GetSystemMetrics(otherBar) : extent, 0);
+    };
+    m_scroll = {ZoomScrollState(old.horizontal, zoomed.cx, page(picture.Width(), SM_CXHSCROLL), fixed.x),
+                ZoomScrollState(old.vertical, zoomed.cy, page(picture.Height(), SM_CYVSCROLL), fixed.y)};
+    ShowScrollState(this, SB_HORZ, m_scroll.horizontal, m_hScrollShown);
+    ShowScrollState(this, SB_VERT, m_scroll.vertical, m_vScrollShown);
     Invalidate(false);
 }
 
 void CPicWnd::SetScrollPosition(CPoint position)
 {
-    const auto move = [this](int bar, std::optional<ScrollState>& state, int wanted) {
-        if (!state || state->position == state->Clamp(wanted))
+    const auto move = [this](int bar, ScrollState& state, int wanted) {
+        if (state.position == state.Clamp(wanted))
             return;
-        state->position = state->Clamp(wanted);
-        ::SetScrollPos(m_hWnd, bar, state->position, TRUE);
+        state.position = state.Clamp(wanted);
+        ::SetScrollPos(m_hWnd, bar, state.position, TRUE);
         m_backdrop.Reset();
         Invalidate(false);
     };
-    move(SB_HORZ, m_hScroll, position.x);
-    move(SB_VERT, m_vScroll, position.y);
+    if (m_hScrollShown)
+        move(SB_HORZ, m_scroll.horizontal, position.x);
+    if (m_vScrollShown)
+        move(SB_VERT, m_scroll.vertical, position.y);
 }
 
 void CPicWnd::OnHScroll(UINT code, int position, CWindow)
@@ -215,6 +210,6 @@ void CPicWnd::DeleteSelectedFrames()
     config.DeleteSelectedAreas();
     ReprocessPreview();
     m_tool = PictureTool::Arrow;
-    m_drag.zone = kZoneNone;
+    m_hitZone = kZoneNone;
     SetToolCursor();
 }

@@ -7,7 +7,6 @@
 #include "platform/Gdi.h"
 #include "platform/Wnd.h"
 
-#include <optional>
 #include <vector>
 
 /// All public operations are harmless without a window.
@@ -91,12 +90,15 @@ private:
 
     int m_area = 0;
     CRect m_imageRect;
-    std::optional<ScrollState> m_hScroll; ///< While the bar is shown.
-    std::optional<ScrollState> m_vScroll;
+    ViewInfo m_scroll; ///< Each half counts while its bar is shown.
+    bool m_hScrollShown = false;
+    bool m_vScrollShown = false;
 
     PictureTool m_tool = PictureTool::Arrow;
     int m_hitArea = 0;
-    FrameDrag m_drag;
+    HitZone m_hitZone = kZoneNone;
+    CPoint m_anchor;  ///< In the document: where the frame is held.
+    CRect m_dragRect; ///< In the document.
     CPoint m_pressPoint;
     CPoint m_panOrigin;           ///< The press point plus the scroll positions.
     bool m_dragging = false;      ///< The mouse is captured.
@@ -111,4 +113,4 @@ private:
 void DrawDragRect(HDC dc, const CRect& rect, int thickness);
 
 /// Sets and shows a window's SB_HORZ or SB_VERT bar, or hides it.
-void ShowScrollState(CWindow window, int bar, const std::optional<ScrollState>& state);
+void ShowScrollState(CWindow window, int bar, const ScrollState& state, bool show);

@@ -13,6 +13,7 @@
 #include "model/Geometry.h"
 #include "platform/Module.h"
 
+#include <optional>
 #include <utility>
 
 namespace
@@ -43,8 +44,9 @@ void CPicWnd::ChooseToolAt(CPoint point)
 {
     const PictureMapping mapping = GetMapping();
     m_tool = mapping.IsEmpty() ? PictureTool::Arrow : ChooseTool(Config().m_stat);
-    const CPoint anchor = mapping.ToImage(point);
-    m_drag = {CRect(anchor, CSize()), kZoneNone, anchor};
+    m_anchor = mapping.ToImage(point);
+    m_dragRect = {m_anchor, CSize()};
+    m_hitZone = kZoneNone;
     m_pressPoint = point;
     m_panOrigin = point + CSize(mapping.view.horizontal.position, mapping.view.vertical.position);
     m_hitArea = Config().AreaCount();
@@ -54,8 +56,8 @@ void CPicWnd::ChooseToolAt(CPoint point)
     if (const auto hit = HitTestFrames(GetShownFrames(), mapping, point))
     {
         m_hitArea = hit->area;
-        m_drag.zone = hit->zone;
-        m_drag.rect = QuadBoundingRect(Config().GetAreaQuad(hit->area));
+        m_hitZone = hit->zone;
+        m_dragRect = QuadBoundingRect(Config().GetAreaQuad(hit->area));
     }
     MainPage().m_toneDialogs.PostPreviewCursor();
     TrackMouseLeave();
@@ -103,7 +105,7 @@ void CPicWnd::SetToolCursor() const
 
 void CPicWnd::SetFrameCursor() const
 {
-    ::SetCursor(::LoadCursorW(nullptr, CursorOfZone(m_drag.zone, GetOrientation())));
+    ::SetCursor(::LoadCursorW(nullptr, CursorOfZone(m_hitZone, GetOrientation())));
 }
 
 bool CPicWnd::Press(UINT keys, CPoint point)
@@ -115,7 +117,7 @@ bool CPicWnd::Press(UINT keys, CPoint point)
 
     CConfiguration& config = Config();
     const bool thumbnail = config.m_stat.m_thumbnailView;
-    if (thumbnail || m_drag.zone != kZoneNone)
+    if (thumbnail || m_hitZone != kZoneNone)
         config.SelectArea(thumbnail ? m_area : m_hitArea, keys & MK_CONTROL);
     GetParent().Invalidate(false);
     Invalidate(false);
@@ -145,20 +147,24 @@ void CPicWnd::DragFrame(CPoint point)
 
     CConfiguration& config = Config();
     const CPoint to = ClientToImage(point);
-    const bool isNew = m_drag.zone == kZoneNone;
-    if (!CanDragFrame(m_imageRect, ShapeToKeep(config.GetArea(isNew ? kCurrentArea : m_hitArea))))
+    const bool isNew = m_hitZone == kZoneNone;
+    const auto shape = ShapeToKeep(config.GetArea(isNew ? kCurrentArea : m_hitArea));
+    if (!CanDragFrame(m_imageRect, shape))
         return;
     if (isNew)
     {
-        const int area = to == m_drag.anchor ? -1 : AddArea();
+        const int area = to == m_anchor ? -1 : AddArea();
         if (area < 0)
             return;
         m_hitArea = area;
-        m_drag.zone = NewFrameZone(GetOrientation());
+        m_hitZone = NewFrameZone(GetOrientation());
     }
 
-    m_drag = DragFrameTo(m_drag, to, m_imageRect, ShapeToKeep(config.GetArea(m_hitArea)));
-    config.SetAreaQuad(QuadFromRect(m_drag.rect), m_hitArea);
+    const FrameDrag drag = DragFrameTo({m_dragRect, m_hitZone, m_anchor}, to, m_imageRect, shape);
+    m_dragRect = drag.rect;
+    m_hitZone = drag.zone;
+    m_anchor = drag.anchor;
+    config.SetAreaQuad(QuadFromRect(m_dragRect), m_hitArea);
     m_dragRectDrawn = true;
     KeepBackdrop();
     Invalidate(false);
@@ -232,7 +238,7 @@ void CPicWnd::FinishCrop()
 {
     CConfiguration& config = Config();
     CAreaSetting& own = config.GetArea(m_area);
-    if (m_drag.zone != kZoneNone)
+    if (m_hitZone != kZoneNone)
     {
         ReprocessPreview();
     }
@@ -269,7 +275,7 @@ void CPicWnd::OnRButtonUp(WPARAM, LPARAM packedPoint)
     const CPoint point = CPoint::FromLParam(packedPoint);
     if (m_tool == PictureTool::Zoom)
         Zoom(-1, point);
-    else if (m_tool == PictureTool::Crop && m_drag.zone != kZoneNone && !stat.m_zoomed &&
+    else if (m_tool == PictureTool::Crop && m_hitZone != kZoneNone && !stat.m_zoomed &&
              !stat.m_thumbnailView)
         ShowFrameMenu(point);
 }

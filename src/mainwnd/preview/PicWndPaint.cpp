@@ -144,7 +144,7 @@ void CPicWnd::DrawFrames(HDC dc) const
             DrawFrame(dc, mapping, frame);
     }
     if (m_dragRectDrawn)
-        DrawDragRect(dc, mapping.ToClient(m_drag.rect), 1);
+        DrawDragRect(dc, mapping.ToClient(m_dragRect), 1);
 }
 
 void CPicWnd::DrawFrame(HDC dc, const PictureMapping& mapping, const ShownFrame& frame) const
