@@ -20,7 +20,8 @@ CBackBuffer::CBackBuffer(HDC target, const CRect& area)
         return;
     m_hDC = m_memory;
     ::SetLayout(m_hDC, ::GetLayout(target));
-    ::SetWindowOrgEx(m_hDC, area.left, area.top, nullptr);
+    // Not the window origin, which Wine shifts the wrong way in a mirrored device context.
+    ::SetViewportOrgEx(m_hDC, -area.left, -area.top, nullptr);
 }
 
 CBackBuffer::~CBackBuffer()

@@ -163,7 +163,8 @@ TEST_F(PreviewScenario, FramesAreResizedMovedNudgedAndDeleted)
     WaitUntilIdle();
     const auto after = Scan();
     ASSERT_EQ(after.size(), 1U);
-    EXPECT_EQ(after[0].request.m_image.m_quad.m_topLeft.x - before[0].request.m_image.m_quad.m_topLeft.x, kUnitsPerInch / 75);
+    EXPECT_EQ(after[0].request.m_image.m_quad.m_topLeft.x - before[0].request.m_image.m_quad.m_topLeft.x,
+              kUnitsPerInch / 75);
 }
 
 TEST_F(PreviewScenario, TheGlassTakesTwelveFrames)

@@ -275,8 +275,7 @@ void CPicWnd::OnRButtonUp(WPARAM, LPARAM packedPoint)
     const CPoint point = CPoint::FromLParam(packedPoint);
     if (m_tool == PictureTool::Zoom)
         Zoom(-1, point);
-    else if (m_tool == PictureTool::Crop && m_hitZone != kZoneNone && !stat.m_zoomed &&
-             !stat.m_thumbnailView)
+    else if (m_tool == PictureTool::Crop && m_hitZone != kZoneNone && !stat.m_zoomed && !stat.m_thumbnailView)
         ShowFrameMenu(point);
 }
 
