@@ -47,6 +47,7 @@ TEST_F(ColorPatternTest, WorksWithoutAnImageAndChangesOnlyTheSelectedAreas)
         EXPECT_FALSE(m_floatingEnabled);
         test::Click(dialog, IDC_TOWARDS_GREEN);
         test::Click(dialog, IDC_TOWARDS_GREEN);
+        test::WaitFor([&] { return ShownText(dialog, IDC_PATTERN_BLUE_VALUE) == L"-10"; });
         EXPECT_EQ(ShownText(dialog, IDC_PATTERN_RED_VALUE), L"-10");
         EXPECT_EQ(ShownText(dialog, IDC_PATTERN_GREEN_VALUE), L"20");
         for (const int id : {IDC_TOWARDS_GREEN, IDC_TOWARDS_YELLOW, IDC_TOWARDS_CYAN})

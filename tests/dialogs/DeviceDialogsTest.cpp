@@ -53,7 +53,7 @@ TEST_F(DeviceDialogs, TheSilentDefaultsAreStoredOnlyOnceConfirmed)
     EXPECT_EQ(IDOK, Run<CDlgSilentSetting>([&](CWindow dialog) {
         EXPECT_EQ(ShownText(dialog, IDC_SILENT_NOTE), LoadResString(IDS_SILENT_NOTE));
         test::Click(dialog, IDC_SILENT_DEFAULTS);
-        EXPECT_FALSE(dialog.GetDlgItem(IDC_SILENT_START).IsWindowEnabled());
+        EXPECT_TRUE(test::Eventually([&] { return !dialog.GetDlgItem(IDC_SILENT_START).IsWindowEnabled(); }));
         test::Screenshot(dialog, "silent-note");
         test::Click(dialog, IDOK);
         test::AnswerBox(IDCANCEL);

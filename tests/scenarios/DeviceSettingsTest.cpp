@@ -56,7 +56,7 @@ void ChangeSilentMode()
     test::Click(test::FindControl(dialog, IDC_SILENT_START), POINT{8, 8});
     test::Press(VK_UP);
     test::Click(dialog, IDC_SILENT_ON);
-    EXPECT_FALSE(::IsWindowEnabled(test::FindControl(dialog, IDC_SILENT_START)));
+    EXPECT_TRUE(test::Eventually([&] { return !::IsWindowEnabled(test::FindControl(dialog, IDC_SILENT_START)); }));
     Confirm(dialog);
 }
 

@@ -60,6 +60,9 @@ std::vector<HWND> Descendants(HWND window)
 
 HWND FindControl(HWND window, int id)
 {
+    // The parts of a control have identifiers of their own: the spin of a time picker has that of OK.
+    if (HWND child = GetDlgItem(window, id); IsWindowVisible(child))
+        return child;
     std::vector<HWND> controls = Descendants(window);
     // The parts of a combo box have identifiers of the system's choosing.
     std::erase_if(controls, [id](HWND control) {
