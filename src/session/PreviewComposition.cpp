@@ -137,6 +137,8 @@ CBitmap BuildAreaDisplayImage(CConfiguration& config)
 {
     const CAreaSetting& area = config.GetArea();
     const DIB_IMAGE processed = GetImageWithoutColorBalance(config);
+    if (!processed.HasPixels() && !config.m_previewImage.HasPixels())
+        return {};
     const CRect cut = ToPreviewPixels(config, config.GetAreaQuad());
 
     DIB_IMAGE canvas;

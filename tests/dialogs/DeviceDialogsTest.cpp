@@ -32,13 +32,13 @@ TEST_F(DeviceDialogs, ASilentSwitchIsKeptWithTheSettings)
     m_stat.m_selectedFavoriteId = kFirstFavoriteId;
 
     EXPECT_EQ(IDOK, Run<CDlgSilentSetting>([](CWindow dialog) {
-        EXPECT_FALSE(Shows(dialog, IDC_SILENT_SCHEDULED) || Shows(dialog, IDC_SILENT_START));
-        EXPECT_EQ(dialog.GetDlgItem(IDCANCEL).GetWindowRect().left,
-                  dialog.GetDlgItem(IDC_SILENT_DEFAULTS).GetWindowRect().left);
-        test::Click(dialog, IDC_SILENT_ON);
-        test::Screenshot(dialog, "silent-switch");
-        test::Click(dialog, IDOK);
-    }));
+                  EXPECT_FALSE(Shows(dialog, IDC_SILENT_SCHEDULED) || Shows(dialog, IDC_SILENT_START));
+                  EXPECT_EQ(dialog.GetDlgItem(IDCANCEL).GetWindowRect().left,
+                            dialog.GetDlgItem(IDC_SILENT_DEFAULTS).GetWindowRect().left);
+                  test::Click(dialog, IDC_SILENT_ON);
+                  test::Screenshot(dialog, "silent-switch");
+                  test::Click(dialog, IDOK);
+              }));
     EXPECT_EQ(m_stat.m_silentOn, 1);
     EXPECT_EQ(m_config.m_silentMode, 0);
     EXPECT_EQ(m_stat.m_selectedFavoriteId, IDS_FAVORITE_NONE);
@@ -51,17 +51,18 @@ TEST_F(DeviceDialogs, TheSilentDefaultsAreStoredOnlyOnceConfirmed)
     m_config.m_silentStartMinute = 30;
 
     EXPECT_EQ(IDOK, Run<CDlgSilentSetting>([&](CWindow dialog) {
-        EXPECT_EQ(ShownText(dialog, IDC_SILENT_NOTE), LoadResString(IDS_SILENT_NOTE));
-        test::Click(dialog, IDC_SILENT_DEFAULTS);
-        EXPECT_TRUE(test::Eventually([&] { return !dialog.GetDlgItem(IDC_SILENT_START).IsWindowEnabled(); }));
-        test::Screenshot(dialog, "silent-note");
-        test::Click(dialog, IDOK);
-        test::AnswerBox(IDCANCEL);
-        test::Settle(dialog);
-        EXPECT_EQ(m_config.m_silentMode, 2);
-        test::Click(dialog, IDOK);
-        test::AnswerBox(IDOK);
-    }));
+                  EXPECT_EQ(ShownText(dialog, IDC_SILENT_NOTE), LoadResString(IDS_SILENT_NOTE));
+                  test::Click(dialog, IDC_SILENT_DEFAULTS);
+                  EXPECT_TRUE(test::Eventually(
+                      [&] { return !dialog.GetDlgItem(IDC_SILENT_START).IsWindowEnabled(); }));
+                  test::Screenshot(dialog, "silent-note");
+                  test::Click(dialog, IDOK);
+                  test::AnswerBox(IDCANCEL);
+                  test::Settle(dialog);
+                  EXPECT_EQ(m_config.m_silentMode, 2);
+                  test::Click(dialog, IDOK);
+                  test::AnswerBox(IDOK);
+              }));
     EXPECT_EQ(m_config.m_silentMode, 0);
     EXPECT_EQ(m_config.m_silentStartHour * 60 + m_config.m_silentStartMinute, 21 * 60);
     EXPECT_EQ(m_config.m_silentEndHour * 60 + m_config.m_silentEndMinute, 7 * 60);

@@ -14,9 +14,10 @@ std::vector<int> ShownRows(CorrectionContext context, bool collapsed)
 {
     context.mode = UiMode::Advanced;
     const std::vector<int> hidden = HiddenCorrectionIds(context, collapsed);
-    std::vector<int> rows{IDC_AUTOMATIC_TONE, IDC_SHOW_THROUGH, IDC_SHARPEN, IDC_PRINT_PATTERN, IDC_DUST_SENSOR,
-                          IDC_DUST, IDC_FADING, IDC_GRAIN, IDC_LIFT_SHADOWS, IDC_GUTTER_SHADOW, IDC_EXPOSURE_FOLD,
-                          IDC_EXPOSURE, IDC_FINE_FILM_SCAN};
+    std::vector<int> rows{IDC_AUTOMATIC_TONE, IDC_SHOW_THROUGH,  IDC_SHARPEN,       IDC_PRINT_PATTERN,
+                          IDC_DUST_SENSOR,    IDC_DUST,          IDC_FADING,        IDC_GRAIN,
+                          IDC_LIFT_SHADOWS,   IDC_GUTTER_SHADOW, IDC_EXPOSURE_FOLD, IDC_EXPOSURE,
+                          IDC_FINE_FILM_SCAN};
     std::erase_if(rows, [&](int id) { return std::ranges::count(hidden, id) != 0; });
     return rows;
 }
@@ -44,17 +45,31 @@ TEST(CorrectionPanelRules, ShowsTheRowsThatApply)
         std::vector<int> rows;
     } cases[] = {
         {"a magazine on the glass",
-         {.platen = true, .color = true, .category = DocumentCategory::Magazine, .deviceHasBacklight = true}, false,
-         {IDC_AUTOMATIC_TONE, IDC_SHOW_THROUGH, IDC_SHARPEN, IDC_PRINT_PATTERN, IDC_DUST, IDC_FADING, IDC_GRAIN, IDC_LIFT_SHADOWS, IDC_GUTTER_SHADOW}},
+         {.platen = true, .color = true, .category = DocumentCategory::Magazine, .deviceHasBacklight = true},
+         false,
+         {IDC_AUTOMATIC_TONE, IDC_SHOW_THROUGH, IDC_SHARPEN, IDC_PRINT_PATTERN, IDC_DUST, IDC_FADING,
+          IDC_GRAIN, IDC_LIFT_SHADOWS, IDC_GUTTER_SHADOW}},
         {"black and white", {.platen = true, .blackAndWhite = true}, false, {IDC_GUTTER_SHADOW}},
-        {"the feeder, with colour profiles", {.feeder = true, .colorMatching = true, .color = true}, false,
+        {"the feeder, with colour profiles",
+         {.feeder = true, .colorMatching = true, .color = true},
+         false,
          {IDC_SHARPEN, IDC_PRINT_PATTERN, IDC_DUST, IDC_GRAIN}},
         {"colour film, folded",
-         {.film = true, .infraredFilm = true, .color = true, .deviceHasInfrared = true, .deviceHasFineFilmScan = true}, true,
+         {.film = true,
+          .infraredFilm = true,
+          .color = true,
+          .deviceHasInfrared = true,
+          .deviceHasFineFilmScan = true},
+         true,
          {IDC_AUTOMATIC_TONE, IDC_SHARPEN, IDC_DUST_SENSOR, IDC_FADING, IDC_GRAIN, IDC_EXPOSURE_FOLD}},
-        {"silver film, unfolded", {.film = true, .deviceHasInfrared = true, .deviceHasFineFilmScan = true}, false,
+        {"silver film, unfolded",
+         {.film = true, .deviceHasInfrared = true, .deviceHasFineFilmScan = true},
+         false,
          {IDC_AUTOMATIC_TONE, IDC_SHARPEN, IDC_GRAIN, IDC_EXPOSURE_FOLD, IDC_EXPOSURE, IDC_FINE_FILM_SCAN}},
-        {"a plain film unit", {.film = true, .blackAndWhite = true}, false, {IDC_EXPOSURE_FOLD, IDC_EXPOSURE}},
+        {"a plain film unit",
+         {.film = true, .blackAndWhite = true},
+         false,
+         {IDC_EXPOSURE_FOLD, IDC_EXPOSURE}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShownRows(c.context, c.collapsed), c.rows) << c.name;
@@ -81,8 +96,13 @@ TEST(CorrectionPanelRules, EnablesWhatCanTakeEffect)
     {
         const CorrectionEnabling e = EnabledCorrections(c.context, c.zoomed, c.manual);
         std::string letters;
-        for (const auto& [on, letter] : {std::pair{e.category, 'C'}, {e.analysed, 'A'}, {e.levelD, 'L'},
-                                         {e.percentGlobal, 'G'}, {e.percentAuto, 'M'}, {e.percent, 'P'}, {e.switchA, 'F'}})
+        for (const auto& [on, letter] : {std::pair{e.category, 'C'},
+                                         {e.analysed, 'A'},
+                                         {e.levelD, 'L'},
+                                         {e.percentGlobal, 'G'},
+                                         {e.percentAuto, 'M'},
+                                         {e.percent, 'P'},
+                                         {e.switchA, 'F'}})
             letters.append(on ? 1 : 0, letter);
         EXPECT_EQ(letters, c.enabled);
     }

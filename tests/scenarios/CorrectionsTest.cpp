@@ -51,8 +51,18 @@ protected:
     }
 
     int Renderings() { return Device().Count(HOST_PROCESS_IMAGE); }
-    IMAGE_OPTIONS RenderedOptions() { return Device().Calls(HOST_PROCESS_IMAGE).back().Input<IMAGE_PARAM>().m_options; }
+    IMAGE_OPTIONS RenderedOptions()
+    {
+        return Device().Calls(HOST_PROCESS_IMAGE).back().Input<IMAGE_PARAM>().m_options;
+    }
 };
+
+RECT RectOf(HWND window)
+{
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
 
 int Lightness(COLORREF color)
 {
@@ -67,7 +77,8 @@ double Difference(const sim::Page& a, const sim::Page& b, bool upsideDown)
     {
         for (int x = 0; x < a.width; ++x)
         {
-            const COLORREF other = upsideDown ? b.PixelAt(b.width - 1 - x, b.height - 1 - y) : b.PixelAt(x, y);
+            const COLORREF other =
+                upsideDown ? b.PixelAt(b.width - 1 - x, b.height - 1 - y) : b.PixelAt(x, y);
             different += std::abs(Lightness(a.PixelAt(x, y)) - Lightness(other)) > 30;
         }
     }
@@ -93,7 +104,8 @@ TEST_F(Corrections, AChoiceReachesThePreviewAndTheScan)
     test::Screenshot(m_window, "corrections-glass");
 
     const sim::Page corrected = Scan().at(0);
-    EXPECT_EQ(CorrectionLevel(corrected.request.m_image.m_options.m_gutterShadowLevel), CorrectionLevel::High);
+    EXPECT_EQ(CorrectionLevel(corrected.request.m_image.m_options.m_gutterShadowLevel),
+              CorrectionLevel::High);
     EXPECT_GT(Lightness(corrected.AverageColor()), Lightness(plain.AverageColor()));
 }
 
@@ -117,7 +129,8 @@ TEST_F(Corrections, TabRunsThroughThePanelAndOutAtBothEnds)
     Preview();
     const HWND panel = ::GetParent(Control(IDC_SHARPEN));
 
-    for (const auto& [end, out, in] : {std::tuple<int, WORD, WORD>{IDC_GUTTER_SHADOW, 0, VK_SHIFT}, {IDC_AUTOMATIC_TONE, VK_SHIFT, 0}})
+    for (const auto& [end, out, in] :
+         {std::tuple<int, WORD, WORD>{IDC_GUTTER_SHADOW, 0, VK_SHIFT}, {IDC_AUTOMATIC_TONE, VK_SHIFT, 0}})
     {
         Reach(end);
         test::Press(VK_TAB, out);
@@ -125,6 +138,39 @@ TEST_F(Corrections, TabRunsThroughThePanelAndOutAtBothEnds)
         test::Press(VK_TAB, in);
         EXPECT_EQ(test::FocusedWindow(), Control(end));
     }
+}
+
+TEST_F(Corrections, ThePanelScrollsInALowWindowAndReturnsInATallOne)
+{
+    Open(UiMode::Advanced);
+    Preview();
+    const HWND panel = ::GetParent(Control(IDC_SHARPEN));
+    const RECT window = RectOf(m_window);
+    const auto resize = [&](int height) {
+        ::MoveWindow(m_window, window.left, window.top, window.right - window.left, height, TRUE);
+        WaitUntilIdle();
+    };
+    const auto inView = [&](int id) {
+        const RECT rect = RectOf(Control(id));
+        return rect.top >= RectOf(panel).top && rect.bottom <= RectOf(panel).bottom;
+    };
+
+    resize(560);
+    ASSERT_FALSE(inView(IDC_GUTTER_SHADOW));
+    Reach(IDC_GUTTER_SHADOW);
+    EXPECT_TRUE(inView(IDC_GUTTER_SHADOW));
+    EXPECT_FALSE(inView(IDC_AUTOMATIC_TONE));
+    test::Screenshot(m_window, "corrections-scrolled");
+
+    // A list with the focus would take the wheel for itself.
+    test::Focus(Control(IDC_SHARPEN_LABEL));
+    test::Wheel(panel, 20);
+    EXPECT_TRUE(inView(IDC_AUTOMATIC_TONE));
+    test::Wheel(panel, -20);
+    EXPECT_TRUE(inView(IDC_CORRECTIONS_END_LINE));
+
+    resize(window.bottom - window.top);
+    EXPECT_TRUE(inView(IDC_AUTOMATIC_TONE) && inView(IDC_GUTTER_SHADOW));
 }
 
 TEST_F(Corrections, ARunOfSpinStepsIsRenderedOnceTenTicksAfterTheLast)
@@ -188,20 +234,32 @@ TEST_F(Corrections, AColourPatternTintsTheScan)
     Open();
     Preview();
     const COLORREF plain = Scan().at(0).AverageColor();
-    {
-        const test::Script user([] {
+    const auto inChooser = [&](int button, const std::function<void(HWND)>& steps) {
+        const test::Script user([&] {
             const HWND dialog = test::WaitForWindowWith(IDC_PATTERN_CHOSEN);
-            const HWND large = test::FindControl(dialog, IDC_PATTERN_CHOSEN);
-            const COLORREF neutral = test::PixelAt(large, test::CentreOf(large));
-            test::Click(dialog, IDC_PATTERN_FIRST + kRedCorner);
-            test::Settle(dialog);
-            EXPECT_GT(GetRValue(test::PixelAt(large, test::CentreOf(large))), GetRValue(neutral));
-            test::Screenshot(dialog, "colour-pattern");
-            test::Click(dialog, IDOK);
+            steps(dialog);
+            test::Click(dialog, button);
         });
         test::Click(Control(IDC_BASIC_COLOR_PATTERN));
-    }
-    WaitUntilIdle();
+        user.Join();
+        WaitUntilIdle();
+    };
+    const auto shownTint = [](HWND dialog) {
+        const HWND large = test::FindControl(dialog, IDC_PATTERN_CHOSEN);
+        return test::PixelAt(large, test::CentreOf(large));
+    };
+
+    COLORREF chosen = 0;
+    inChooser(IDOK, [&](HWND dialog) {
+        const COLORREF neutral = shownTint(dialog);
+        test::Click(dialog, IDC_PATTERN_FIRST + kRedCorner);
+        test::WaitFor([&] { return GetGValue(chosen = shownTint(dialog)) < GetGValue(neutral); });
+        test::Screenshot(dialog, "colour-pattern");
+    });
+    inChooser(IDCANCEL, [&](HWND dialog) {
+        EXPECT_EQ(shownTint(dialog), chosen) << "it opens on the choice, which is not tinted twice";
+        test::Click(dialog, IDC_PATTERN_FIRST);
+    });
 
     const COLORREF tinted = Scan().at(0).AverageColor();
     EXPECT_GT(GetRValue(tinted), GetRValue(plain));

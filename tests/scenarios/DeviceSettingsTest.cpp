@@ -11,8 +11,13 @@ protected:
     DeviceSettings()
     {
         Connect(sim::Office());
-        Device().SetSetting({.m_silentMode = 2, .m_silentStartHour = 22, .m_silentStartMinute = 30,
-                             .m_silentEndHour = 6, .m_silentEndMinute = 15, .m_autoPowerOff = 3, .m_autoPowerOn = 1});
+        Device().SetSetting({.m_silentMode = 2,
+                             .m_silentStartHour = 22,
+                             .m_silentStartMinute = 30,
+                             .m_silentEndHour = 6,
+                             .m_silentEndMinute = 15,
+                             .m_autoPowerOff = 3,
+                             .m_autoPowerOn = 1});
     }
 
     /// A session in which the host asks for nothing but that dialog.
@@ -56,7 +61,8 @@ void ChangeSilentMode()
     test::Click(test::FindControl(dialog, IDC_SILENT_START), POINT{8, 8});
     test::Press(VK_UP);
     test::Click(dialog, IDC_SILENT_ON);
-    EXPECT_TRUE(test::Eventually([&] { return !::IsWindowEnabled(test::FindControl(dialog, IDC_SILENT_START)); }));
+    EXPECT_TRUE(
+        test::Eventually([&] { return !::IsWindowEnabled(test::FindControl(dialog, IDC_SILENT_START)); }));
     Confirm(dialog);
 }
 
