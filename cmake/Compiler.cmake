@@ -15,6 +15,9 @@ add_link_options(-static LINKER:--kill-at)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # Lengths must round as plain doubles do, and a host keeps its stack aligned to four bytes only.
     add_compile_options(-msse2 -mfpmath=sse -mincoming-stack-boundary=2)
+    # GCC 12 folds a member function and a plain one with the same body into one, although only the member
+    # takes its arguments off the stack.
+    add_compile_options(-fno-ipa-icf)
 endif()
 
 if(JXVUI_CHECKS)
