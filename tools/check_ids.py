@@ -6,7 +6,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 DEFINITION = re.compile(r"\s*#\s*define\s+(\w+)\s+\(?(-?\w+)\)?\s*(?://.*|/\*.*)?$")
-TEXT = re.compile(r'\s*(\w+)\s*,?\s*L?"')
+TEXT = re.compile(r'\s*(\w+)\s*,?\s*(?:RLE |LRM |L)?"')
 NOT_TEXTS = {"VALUE", "BLOCK", "CAPTION", "POPUP", "MENUITEM"}
 
 
