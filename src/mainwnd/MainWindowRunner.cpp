@@ -26,11 +26,12 @@ void FilterEnter(MSG& msg)
 {
     const CWindow control = msg.hwnd;
     PressButtonsWithEnter(msg);
-    if (dynamic_cast<CCustomEdit*>(CWnd::FromHandle(control)))
+    if (const auto* edit = dynamic_cast<CCustomEdit*>(CWnd::FromHandle(control)))
     {
-        const CWindow parent = control.GetParent();
-        parent.SetFocus();
-        parent.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control.m_hWnd), TRUE);
+        // A combo box reports nothing while the focus only moves between it and its edit.
+        const CWindow dialog = edit->m_pTabTarget ? *edit->m_pTabTarget : control.GetParent();
+        dialog.SetFocus();
+        dialog.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control.m_hWnd), TRUE);
     }
 }
 } // namespace

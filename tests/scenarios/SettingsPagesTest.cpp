@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using testing::ElementsAre;
@@ -202,6 +203,37 @@ TEST_F(SettingsPages, ATypedResolutionSurvivesOpeningTheList)
     test::Press(VK_TAB);
     WaitUntilIdle();
     EXPECT_EQ(Text(IDC_RESOLUTION), L"120");
+}
+
+TEST_F(SettingsPages, EnterHandsOverWhatWasTyped)
+{
+    OpenInWholeImageView();
+    Choose(IDC_UNIT, UNIT_INCH);
+    const std::pair<int, const wchar_t*> entries[] = {{IDC_FRAME_WIDTH, L"2"}, {IDC_RESOLUTION, L"60"}};
+    for (const auto& [field, text] : entries)
+    {
+        test::ReplaceText(Control(field), text);
+        test::Press(VK_RETURN);
+        WaitUntilIdle();
+        EXPECT_EQ(FocusedId(), field);
+    }
+
+    const sim::Page page = Scan().at(0);
+    EXPECT_EQ(page.resolution, 60);
+    EXPECT_EQ(page.width, 120);
+}
+
+TEST_F(SettingsPages, CtrlTabLeadsFromTheCorrectionsThroughEveryPane)
+{
+    OpenInWholeImageView();
+    test::Focus(Control(IDC_SHARPEN));
+    const HWND toolBar = ::GetParent(Control(IDC_TOOL_VIEW));
+    test::Press(VK_TAB, VK_CONTROL);
+    test::WaitFor([&] { return ::IsChild(toolBar, test::FocusedWindow()); }, "the tool bar's turn");
+    test::Press(VK_TAB, VK_CONTROL);
+    EXPECT_EQ(FocusedId(), IDC_FIRST_PICTURE);
+    test::Press(VK_TAB, VK_CONTROL);
+    EXPECT_EQ(FocusedId(), IDC_MODE_TABS);
 }
 
 TEST_F(SettingsPages, APreviewGoesOnlyWithTheUsersConsent)

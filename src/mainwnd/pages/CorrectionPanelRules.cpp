@@ -1,7 +1,6 @@
 #include "mainwnd/pages/CorrectionPanelRules.h"
 
 #include "ids/Controls.h"
-#include "ids/Strings.h"
 #include "ui/LayoutItems.h"
 
 #include <utility>
@@ -39,26 +38,6 @@ CorrectionEnabling EnabledCorrections(const CorrectionContext& context, bool zoo
         .percent = context.detected && ownExposure && manualPercent,
         .switchA = ownExposure,
     };
-}
-
-std::span<const CategoryItem> OfferedCategories(const CorrectionContext& context)
-{
-    constexpr CategoryItem kNone{DocumentCategory::None, IDS_VALUE_NONE};
-    constexpr CategoryItem kAuto{DocumentCategory::Auto, IDS_CATEGORY_AUTO};
-    constexpr CategoryItem kPhoto{DocumentCategory::Photo, IDS_CATEGORY_PHOTO};
-    constexpr CategoryItem kMagazine{DocumentCategory::Magazine, IDS_CATEGORY_MAGAZINE};
-    constexpr CategoryItem kDocument{DocumentCategory::Document, IDS_CATEGORY_DOCUMENT};
-    static constexpr CategoryItem kPlaten[] = {kNone, kAuto, kPhoto, kMagazine, kDocument};
-    static constexpr CategoryItem kFilm[] = {kNone, kPhoto};
-    static constexpr CategoryItem kFeeder[] = {kNone, kDocument};
-
-    if (context.platen)
-        return kPlaten;
-    if (context.film)
-        return kFilm;
-    if (context.feeder)
-        return kFeeder;
-    return {};
 }
 
 void RenderCountdown::AfterDelay()

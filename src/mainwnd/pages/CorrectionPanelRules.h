@@ -1,9 +1,8 @@
-// What the image-correction panel shows, enables and offers, and when it has the preview rendered again.
+// What the image-correction panel shows and enables, and when it has the preview rendered again.
 #pragma once
 
 #include "model/Corrections.h"
 
-#include <span>
 #include <vector>
 
 /// `collapsed` is the state of the film-exposure section.
@@ -21,14 +20,6 @@ struct CorrectionEnabling
 };
 
 CorrectionEnabling EnabledCorrections(const CorrectionContext& context, bool zoomed, bool manualPercent);
-
-struct CategoryItem
-{
-    DocumentCategory category;
-    int stringId;
-};
-
-std::span<const CategoryItem> OfferedCategories(const CorrectionContext& context);
 
 /// Counts refresh ticks until a change is shown in the preview.
 class RenderCountdown

@@ -51,7 +51,7 @@ ResolutionRange ListedResolutions(const CConfiguration& config)
 }
 } // namespace
 
-ListItems SourceItems(const CConfiguration& config)
+ListItems FillSourceList(const CConfiguration& config)
 {
     const DEVICE_INFO& device = config.m_deviceInfo;
     ListItems items;
@@ -65,7 +65,7 @@ ListItems SourceItems(const CConfiguration& config)
     return items;
 }
 
-ListItems PaperSizeItems(const CConfiguration& config)
+ListItems FillPaperSizeList(const CConfiguration& config)
 {
     const STAT_BLOCK& stat = config.m_stat;
     ListItems items;
@@ -87,7 +87,7 @@ ListItems PaperSizeItems(const CConfiguration& config)
     return items;
 }
 
-ListItems DocumentSizeItems(const CConfiguration& config)
+ListItems FillDocumentSizeList(const CConfiguration& config)
 {
     const DEVICE_INFO& device = config.m_deviceInfo;
     ListItems items;
@@ -101,7 +101,7 @@ ListItems DocumentSizeItems(const CConfiguration& config)
     return items;
 }
 
-ListItems ColorModeItems(const CConfiguration& config)
+ListItems FillColorModeList(const CConfiguration& config)
 {
     const STAT_BLOCK& stat = config.m_stat;
     const bool sixteenBit = stat.m_scanPageCheck && !stat.m_applyToAllAreas;
@@ -114,12 +114,12 @@ ListItems ColorModeItems(const CConfiguration& config)
     return items;
 }
 
-ListItems UnitItems()
+ListItems FillUnitList()
 {
     return {{UNIT_PIXEL, IDS_UNIT_PIXEL}, {UNIT_INCH, IDS_UNIT_INCH}, {UNIT_MM, IDS_UNIT_MM}};
 }
 
-ListItems ResolutionItems(const CConfiguration& config)
+ListItems FillResolutionList(const CConfiguration& config)
 {
     constexpr int kStep = 75;
     const auto [least, most] = ListedResolutions(config);
@@ -133,7 +133,7 @@ ListItems ResolutionItems(const CConfiguration& config)
     return items;
 }
 
-ListItems OutputSizeItems(const CConfiguration& config)
+ListItems FillOutputSizeList(const CConfiguration& config)
 {
     ListItems items;
     Append(items, {IDS_SIZE_FREE, kSeparator, IDS_SIZE_CARD, IDS_SIZE_3X5, IDS_SIZE_5X7, IDS_SIZE_4X6,
@@ -148,7 +148,7 @@ ListItems OutputSizeItems(const CConfiguration& config)
     return items;
 }
 
-ListItems FavoriteItems(CConfiguration& config)
+ListItems FillFavoriteList(CConfiguration& config)
 {
     ListItems items;
     Append(items, {IDS_FAVORITE_NONE, IDS_FAVORITE_DEFAULTS});
@@ -160,7 +160,7 @@ ListItems FavoriteItems(CConfiguration& config)
     return items;
 }
 
-ListItems ToneFavoriteItems(CConfiguration& config)
+ListItems FillToneFavoriteList(CConfiguration& config)
 {
     ListItems items;
     Append(items, {IDS_TONE_FAVORITE_NONE});
@@ -169,7 +169,23 @@ ListItems ToneFavoriteItems(CConfiguration& config)
     return items;
 }
 
-ListItems SourcePresetItems(const CConfiguration& config)
+ListItems FillCategoryList(const CConfiguration& config)
+{
+    const STAT_BLOCK& stat = config.m_stat;
+    ListItems items;
+    const auto offer = [&](DocumentCategory category, int textId, bool offered) {
+        if (offered)
+            items.push_back({static_cast<int>(category), textId});
+    };
+    offer(DocumentCategory::None, IDS_VALUE_NONE, stat.IsPlaten() || stat.IsFilm() || stat.IsFeeder());
+    offer(DocumentCategory::Auto, IDS_CATEGORY_AUTO, stat.IsPlaten());
+    offer(DocumentCategory::Photo, IDS_CATEGORY_PHOTO, stat.IsPlaten() || stat.IsFilm());
+    offer(DocumentCategory::Magazine, IDS_CATEGORY_MAGAZINE, stat.IsPlaten());
+    offer(DocumentCategory::Document, IDS_CATEGORY_DOCUMENT, stat.IsPlaten() || stat.IsFeeder());
+    return items;
+}
+
+ListItems FillSourcePresetList(const CConfiguration& config)
 {
     const DEVICE_INFO& device = config.m_deviceInfo;
     ListItems items;
@@ -181,7 +197,7 @@ ListItems SourcePresetItems(const CConfiguration& config)
     return items;
 }
 
-ListItems DestinationItems(const CConfiguration& config)
+ListItems FillDestinationList(const CConfiguration& config)
 {
     const STAT_BLOCK& stat = config.m_stat;
     const bool paper = stat.IsPlaten() || (stat.IsFeeder() && !stat.IsFilm());
@@ -195,7 +211,7 @@ ListItems DestinationItems(const CConfiguration& config)
     return items;
 }
 
-ListItems BasicOutputSizeItems(const CConfiguration& config)
+ListItems FillBasicOutputSizeList(const CConfiguration& config)
 {
     ListItems items;
     Append(items, {IDS_SIZE_FREE});

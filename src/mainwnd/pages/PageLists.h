@@ -1,4 +1,4 @@
-// What the lists of the settings pages offer, as functions of the configuration.
+// What the lists of the settings pages offer. Each function fills a list of items from the configuration.
 #pragma once
 
 #include <string>
@@ -22,18 +22,19 @@ constexpr int kEditOutputSizes = 2303;
 
 // Advanced mode
 
-ListItems SourceItems(const CConfiguration& config);
-ListItems PaperSizeItems(const CConfiguration& config);
-ListItems DocumentSizeItems(const CConfiguration& config);
-ListItems ColorModeItems(const CConfiguration& config);
-ListItems UnitItems();
-ListItems ResolutionItems(const CConfiguration& config);
-ListItems OutputSizeItems(const CConfiguration& config);
-ListItems FavoriteItems(CConfiguration& config);
-ListItems ToneFavoriteItems(CConfiguration& config);
+ListItems FillSourceList(const CConfiguration& config);
+ListItems FillPaperSizeList(const CConfiguration& config);
+ListItems FillDocumentSizeList(const CConfiguration& config);
+ListItems FillColorModeList(const CConfiguration& config);
+ListItems FillUnitList();
+ListItems FillResolutionList(const CConfiguration& config);
+ListItems FillOutputSizeList(const CConfiguration& config);
+ListItems FillFavoriteList(CConfiguration& config);
+ListItems FillToneFavoriteList(CConfiguration& config);
+ListItems FillCategoryList(const CConfiguration& config);
 
 // Basic mode
 
-ListItems SourcePresetItems(const CConfiguration& config);
-ListItems DestinationItems(const CConfiguration& config);
-ListItems BasicOutputSizeItems(const CConfiguration& config);
+ListItems FillSourcePresetList(const CConfiguration& config);
+ListItems FillDestinationList(const CConfiguration& config);
+ListItems FillBasicOutputSizeList(const CConfiguration& config);

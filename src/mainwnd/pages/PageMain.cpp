@@ -29,7 +29,6 @@ constexpr auto kSizeLabels = std::to_array<SizeLabel>({
     {IDC_OUTPUT_HEIGHT_LABEL, IDB_HEIGHT},
 });
 
-constexpr WPARAM kSelectionField = static_cast<WPARAM>(-1);
 constexpr COLORREF kOverLimitColor = RGB(255, 0, 0);
 constexpr CSize kBottomMarginUnits{0, 3};
 } // namespace
@@ -173,8 +172,7 @@ void CPageMain::CreateSubPage(double widthFactor)
     ScaleWidth(widthFactor);
     if (m_background)
         m_subPage.SetBackground(*m_background);
-    const auto comboHeight = static_cast<int>(m_colorMode.SendMessage(CB_GETITEMHEIGHT, kSelectionField));
-    m_subPage.CreateOn(this, comboHeight, WidthFactor());
+    m_subPage.CreateOn(this, m_colorMode.GetFieldHeight(), WidthFactor());
     m_subPage.ShowWindow(SW_SHOWNA);
     LayoutRows(GetPageView(Config()), true);
 }
@@ -191,7 +189,7 @@ void CPageMain::Refresh()
                        view.thumbnails ? IDS_DETECTED_HOLDER_LABEL : IDS_HOLDER_LABEL);
     SetControlTextById(IDC_ADVANCED_ZOOM, IsZoomedIn() ? IDS_BUTTON_ZOOM_OUT : IDS_BUTTON_ZOOM_IN);
     LayoutRows(view);
-    DisableOnly(AdvancedDisabledIds(view));
+    EnableControlsExcept(AdvancedDisabledIds(view));
     m_subPage.Refresh();
 
     // A control that was disabled may have passed the focus to the frame.
@@ -205,16 +203,16 @@ void CPageMain::RefreshLists()
     const STAT_BLOCK& stat = config.m_stat;
     const CAreaSetting& area = config.GetArea();
 
-    m_favorite.Show(FavoriteItems(config), stat.m_selectedFavoriteId);
-    m_source.Show(SourceItems(config), config.GetSourceId());
-    m_paperSize.Show(PaperSizeItems(config), stat.m_paperSizeId);
-    m_documentSize.Show(DocumentSizeItems(config),
+    m_favorite.Show(FillFavoriteList(config), stat.m_selectedFavoriteId);
+    m_source.Show(FillSourceList(config), config.GetSourceId());
+    m_paperSize.Show(FillPaperSizeList(config), stat.m_paperSizeId);
+    m_documentSize.Show(FillDocumentSizeList(config),
                         stat.m_thumbnailView ? config.m_detectedSizeId : stat.m_documentSizeId);
-    m_colorMode.Show(ColorModeItems(config), config.GetColorModeId());
-    m_unit.Show(UnitItems(), area.m_unit);
-    m_resolution.Fill(ResolutionItems(config));
-    m_outputSize.Show(OutputSizeItems(config), area.m_outputSizeId);
-    m_toneFavorite.Show(ToneFavoriteItems(config), stat.m_selectedToneFavoriteId);
+    m_colorMode.Show(FillColorModeList(config), config.GetColorModeId());
+    m_unit.Show(FillUnitList(), area.m_unit);
+    m_resolution.Fill(FillResolutionList(config));
+    m_outputSize.Show(FillOutputSizeList(config), area.m_outputSizeId);
+    m_toneFavorite.Show(FillToneFavoriteList(config), stat.m_selectedToneFavoriteId);
 }
 
 void CPageMain::OnSize(UINT type, CSize client)

@@ -88,7 +88,7 @@ void CPageMain2_Sub::CreateOn(CWindow page, int comboHeight, double widthFactor)
     Create(page);
 }
 
-CCustomComboBox& CPageMain2_Sub::List(int controlId)
+CSettingList& CPageMain2_Sub::List(int controlId)
 {
     return m_lists.at(std::ranges::find(kRows, controlId, &ListRow::listId) - std::begin(kRows));
 }
@@ -129,26 +129,17 @@ bool CPageMain2_Sub::OnInitDialog()
 
 void CPageMain2_Sub::FillLists()
 {
-    constexpr WPARAM kSelectionField = static_cast<WPARAM>(-1);
     for (const ListRow& row : kRows)
     {
-        CCustomComboBox& list = List(row.listId);
-        list.m_bold = true;
-        list.SendMessage(CB_SETITEMHEIGHT, kSelectionField, m_comboHeight);
-        list.ClearItems();
+        ListItems items;
         for (int data = 0; const int stringId : row.items)
-            list.AddItemById(data++, stringId);
-        list.CommitItems();
-    }
-}
+            items.push_back({data++, stringId});
 
-void CPageMain2_Sub::FillCategoryList()
-{
-    CCustomComboBox& list = List(IDC_AUTOMATIC_TONE);
-    list.ClearItems();
-    for (const CategoryItem& item : OfferedCategories(Config().GetCorrectionContext()))
-        list.AddItemById(static_cast<int>(item.category), item.stringId);
-    list.CommitItems();
+        CSettingList& list = List(row.listId);
+        list.m_bold = true;
+        list.SetFieldHeight(m_comboHeight);
+        list.Fill(std::move(items));
+    }
 }
 
 void CPageMain2_Sub::Refresh()
@@ -156,7 +147,7 @@ void CPageMain2_Sub::Refresh()
     if (!IsWindow())
         return;
     EnableControls();
-    FillCategoryList();
+    List(IDC_AUTOMATIC_TONE).Fill(FillCategoryList(Config()));
     RefreshLists();
     RefreshExposure();
     LayoutRows();
@@ -182,7 +173,7 @@ void CPageMain2_Sub::RefreshLists()
 {
     for (const ListRow& row : kRows)
     {
-        CCustomComboBox& list = List(row.listId);
+        CSettingList& list = List(row.listId);
         // The fine film scan is only locked while its list is disabled; the others are not in force.
         const bool inForce = list.IsWindowEnabled() || row.listId == IDC_FINE_FILM_SCAN;
         list.SelectByData(inForce ? row.value(Config().GetArea()) : 0, true);
@@ -241,7 +232,7 @@ void CPageMain2_Sub::OnVScroll(UINT code, int position, CWindow sender)
 
 void CPageMain2_Sub::OnMouseWheel(int delta, CPoint)
 {
-    for (const CCustomComboBox& list : m_lists)
+    for (const CSettingList& list : m_lists)
     {
         if (list.HasFocus())
             list.SendMessage(CB_SHOWDROPDOWN, FALSE);

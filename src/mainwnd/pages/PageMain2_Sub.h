@@ -2,12 +2,12 @@
 #pragma once
 
 #include "mainwnd/pages/CorrectionPanelRules.h"
+#include "mainwnd/pages/SettingList.h"
 #include "platform/Controls.h"
 #include "ui/AppPage.h"
 #include "ui/DlgLayout.h"
 #include "ui/PanelScroller.h"
 #include "ui/controls/CustomButton.h"
-#include "ui/controls/CustomComboBox.h"
 #include "ui/controls/CustomEdit.h"
 
 #include <array>
@@ -20,7 +20,7 @@ class CPageMain2_Sub : public CAppPage
 public:
     CPageMain2_Sub();
 
-    /// Creates the window, with lists whose fields are `comboHeight` high (CB_GETITEMHEIGHT of -1) and
+    /// Creates the window, with lists whose fields are `comboHeight` high and
     /// widened as the page is. The page then shows it and moves it into place.
     void CreateOn(CWindow page, int comboHeight, double widthFactor);
 
@@ -45,9 +45,8 @@ protected:
 private:
     static constexpr std::size_t kListCount = 11;
 
-    CCustomComboBox& List(int controlId);
+    CSettingList& List(int controlId);
     void FillLists();
-    void FillCategoryList();
     void EnableControls();
     void RefreshLists();
     void RefreshExposure();
@@ -72,7 +71,7 @@ private:
     LRESULT OnPercentSpin(const NMUPDOWN& step);
     void OnPercentGlobal();
 
-    std::array<CCustomComboBox, kListCount> m_lists;
+    std::array<CSettingList, kListCount> m_lists;
     CCustomButton m_foldButton;
     CCustomEdit m_percentEdit;
     CSpinButtonCtrl m_percentSpin;

@@ -4,6 +4,7 @@
 #include "ids/Controls.h"
 #include "mainwnd/ModeSwitching.h"
 #include "mainwnd/pages/PageMain2_Sub.h"
+#include "mainwnd/pages/PercentSpin.h"
 #include "model/Configuration.h"
 #include "ui/MessageBox.h"
 
@@ -40,11 +41,8 @@ void CPageMain2_Sub::BindHandlers()
 
 int CPageMain2_Sub::TakeChoice(int controlId)
 {
-    CCustomComboBox& list = List(controlId);
     // A list that is closed without a selection must not put its -1 into the settings.
-    const int data = std::max(0, list.GetSelectedData());
-    list.SelectByData(data);
-    return data;
+    return std::max(0, List(controlId).TakeSelection());
 }
 
 void CPageMain2_Sub::OnSwitchCChange()
@@ -131,11 +129,7 @@ void CPageMain2_Sub::OnPercentKillFocus()
 
 LRESULT CPageMain2_Sub::OnPercentSpin(const NMUPDOWN& step)
 {
-    const int shown =
-        m_percentEdit.GetWindowText().empty() ? kMinPercent : m_percentEdit.GetInt().value_or(0);
-    const auto percent = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{shown} + step.iDelta, kMinPercent, kMaxPercent));
-    m_percentEdit.SetWindowText(FormatPercent(percent));
+    const int percent = StepPercent(m_percentEdit, step.iDelta, kMinPercent, kMaxPercent);
     // The text is stored now; an edit that stayed marked as changed would never be refreshed again.
     m_percentEdit.m_changeState = m_percentEdit.HasFocus() ? EditState::Focused : EditState::Idle;
     Config().SetPercent(percent);

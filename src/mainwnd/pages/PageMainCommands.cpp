@@ -70,6 +70,11 @@ void OnResetTones()
     ReprocessPreview();
 }
 
+void OnKeepAspect()
+{
+    Config().ToggleKeepAspect();
+}
+
 void OnSwapAspect()
 {
     Config().SwapAspect();
@@ -80,12 +85,12 @@ void OnSwapAspect()
 void CPageMain::BindPageCommands()
 {
     BindCommand(IDC_FAVORITE_CHOICE, CBN_SELCHANGE, &CPageMain::OnFavoriteChange);
-    BindCommand(IDC_SOURCE, CBN_SELCHANGE, [this] { ChangeSourceFrom(m_source); });
+    BindCommand(IDC_SOURCE, CBN_SELCHANGE, [this] { OnSourceChange(m_source); });
     BindCommand(IDC_PAPER_SIZE, CBN_SELCHANGE, &CPageMain::OnPaperSizeChange);
     BindCommand(IDC_DOCUMENT_SIZE, CBN_SELCHANGE, &CPageMain::OnDocumentSizeChange);
     BindCommand(IDC_OPEN_SIDE, &CPageMain::OnOpenSide);
     BindCommand(IDC_COLOR_MODE, CBN_SELCHANGE, &CPageMain::OnColorModeChange);
-    BindCommand(IDC_KEEP_ASPECT, [] { Config().ToggleKeepAspect(); });
+    BindCommand(IDC_KEEP_ASPECT, OnKeepAspect);
     BindCommand(IDC_OUTPUT_SIZE, CBN_SELCHANGE, &CPageMain::OnOutputSizeChange);
     BindCommand(IDC_SWAP_ASPECT, OnSwapAspect);
     BindCommand(IDC_TONE_FAVORITE_CHOICE, CBN_SELCHANGE, &CPageMain::OnToneFavoriteChange);

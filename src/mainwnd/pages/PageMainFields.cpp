@@ -7,10 +7,10 @@
 #include "ids/Images.h"
 #include "mainwnd/MainWindow.h"
 #include "mainwnd/PreviewCommands.h"
+#include "mainwnd/pages/PercentSpin.h"
 #include "mainwnd/preview/MainView2.h"
 #include "model/Configuration.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace
@@ -180,10 +180,7 @@ void CPageMain::OnScaleKillFocus()
 
 bool CPageMain::OnScaleSpin(NMUPDOWN& step)
 {
-    const int most = std::max(MaxScale(), kMinScalePercent);
-    const std::optional<int> typed = m_scale.GetWindowText().empty() ? std::nullopt : m_scale.GetInt();
-    const LONGLONG wanted = LONGLONG{typed.value_or(kMinScalePercent)} + step.iDelta;
-    m_scale.SetText(FormatPercent(static_cast<int>(std::clamp<LONGLONG>(wanted, kMinScalePercent, most))));
+    StepPercent(m_scale, step.iDelta, kMinScalePercent, MaxScale());
     m_scale.m_changeState = EditState::Changed;
     OnScaleKillFocus();
     return true;

@@ -49,11 +49,36 @@ CorrectionLevel LevelOf(bool checked)
 {
     return checked ? CorrectionLevel::Medium : CorrectionLevel::None;
 }
+
+void OnModeECheck1(bool checked)
+{
+    Config().SetModeE(checked ? EnhanceMode::Photo : EnhanceMode::Off);
+}
+
+void OnModeECheck2(bool checked)
+{
+    Config().SetModeE(checked ? EnhanceMode::Document : EnhanceMode::Off);
+}
+
+void OnLevelACheck(bool checked)
+{
+    Config().SetLevelA(LevelOf(checked));
+}
+
+void OnLevelBCheck(bool checked)
+{
+    Config().SetLevelB(LevelOf(checked));
+}
+
+void OnLevelDCheck(bool checked)
+{
+    Config().SetLevelD(LevelOf(checked));
+}
 } // namespace
 
 CPageSimple::CPageSimple() : CSettingsPage(IDD_PAGE_BASIC)
 {
-    BindCommand(IDC_BASIC_SOURCE, CBN_SELCHANGE, [this] { ChangeSourceFrom(m_source); });
+    BindCommand(IDC_BASIC_SOURCE, CBN_SELCHANGE, [this] { OnSourceChange(m_source); });
     BindPreviewButton(IDC_BASIC_PREVIEW);
     BindCommand(IDC_BASIC_DESTINATION, CBN_SELCHANGE, &CPageSimple::OnDestinationChange);
     BindCommand(IDC_BASIC_OUTPUT_SIZE, CBN_SELCHANGE, &CPageSimple::OnOutputSizeChange);
@@ -65,23 +90,18 @@ CPageSimple::CPageSimple() : CSettingsPage(IDD_PAGE_BASIC)
 
 void CPageSimple::BindCorrectionBoxes()
 {
-    const auto bindBox = [this](int id, auto set) {
+    const auto bindBox = [this](int id, void (*set)(bool)) {
         BindCommand(id, [this, id, set] {
             set(IsDlgButtonChecked(id));
             m_pendingReprocess = true;
         });
     };
-    bindBox(IDC_BASIC_ENHANCE_DOCUMENT,
-            [](bool on) { Config().SetModeE(on ? EnhanceMode::Document : EnhanceMode::Off); });
-    bindBox(IDC_BASIC_ENHANCE_PHOTO,
-            [](bool on) { Config().SetModeE(on ? EnhanceMode::Photo : EnhanceMode::Off); });
-    bindBox(IDC_BASIC_DUST, [](bool on) { Config().SetLevelB(LevelOf(on)); });
-    bindBox(IDC_BASIC_FADING, [](bool on) { Config().SetLevelA(LevelOf(on)); });
-    bindBox(IDC_BASIC_LIFT_SHADOWS, [](bool on) { Config().SetLevelD(LevelOf(on)); });
-
-    // This one renders the preview by itself.
-    BindCommand(IDC_BASIC_GUTTER_SHADOW,
-                [this] { SetGutterShadowCorrection(LevelOf(IsDlgButtonChecked(IDC_BASIC_GUTTER_SHADOW))); });
+    bindBox(IDC_BASIC_ENHANCE_PHOTO, OnModeECheck1);
+    bindBox(IDC_BASIC_ENHANCE_DOCUMENT, OnModeECheck2);
+    bindBox(IDC_BASIC_FADING, OnLevelACheck);
+    bindBox(IDC_BASIC_DUST, OnLevelBCheck);
+    bindBox(IDC_BASIC_LIFT_SHADOWS, OnLevelDCheck);
+    BindCommand(IDC_BASIC_GUTTER_SHADOW, &CPageSimple::OnGutterShadowCheck);
 }
 
 void CPageSimple::DoDataExchange()
@@ -154,11 +174,11 @@ void CPageSimple::Refresh()
     const CAreaSetting& area = config.GetArea();
     const PageView view = GetPageView(config);
 
-    DisableOnly(BasicDisabledIds(view));
+    EnableControlsExcept(BasicDisabledIds(view));
     UpdateCorrectionRows();
-    m_source.Show(SourcePresetItems(config), config.GetSourceId());
-    m_destination.Show(DestinationItems(config), static_cast<int>(area.m_destination));
-    m_outputSize.Show(BasicOutputSizeItems(config), area.m_outputSizeId);
+    m_source.Show(FillSourcePresetList(config), config.GetSourceId());
+    m_destination.Show(FillDestinationList(config), static_cast<int>(area.m_destination));
+    m_outputSize.Show(FillBasicOutputSizeList(config), area.m_outputSizeId);
     LayoutRows(view);
 
     if (std::exchange(m_pendingReprocess, false))
@@ -193,7 +213,7 @@ void CPageSimple::OnPaint()
 {
     const CPaintDC dc(m_hWnd);
     // The feeder has no preview, so scanning is its second step.
-    PaintStepIndicator(this, dc,
+    PaintSteps(this, dc,
                        {{IDC_BASIC_SOURCE_STEP, IDB_STEP_1},
                         {IDC_BASIC_PREVIEW_STEP, IDB_STEP_2},
                         {IDC_BASIC_DESTINATION_STEP, IDB_STEP_DOT},
@@ -238,6 +258,12 @@ void CPageSimple::OnSwapAspect()
 {
     Config().SwapAspect();
     m_pendingReprocess = true;
+}
+
+/// This correction renders the preview by itself.
+void CPageSimple::OnGutterShadowCheck()
+{
+    SetGutterShadowCorrection(LevelOf(IsDlgButtonChecked(IDC_BASIC_GUTTER_SHADOW)));
 }
 
 void CPageSimple::OnColorPattern()

@@ -29,6 +29,7 @@ private:
     void OnDestinationChange();
     void OnOutputSizeChange();
     void OnSwapAspect();
+    void OnGutterShadowCheck();
     void OnColorPattern();
 
     CSettingList m_source;

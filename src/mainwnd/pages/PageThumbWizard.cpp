@@ -13,10 +13,7 @@ CPageThumbWizard::CPageThumbWizard() : CSettingsPage(IDD_PAGE_GUIDANCE)
 {
     BindCommand(IDC_GUIDANCE_CHECK_ALL, &CPageThumbWizard::OnCheckAll);
     BindScanButton(IDC_GUIDANCE_SCAN);
-    BindCommand(IDC_GUIDANCE_QUIT, [] {
-        if (Confirm(MessageNumber::AskQuitWithoutScan))
-            theApp.RequestClose();
-    });
+    BindCommand(IDC_GUIDANCE_QUIT, OnQuit);
 }
 
 void CPageThumbWizard::DoDataExchange()
@@ -52,6 +49,12 @@ void CPageThumbWizard::OnCheckAll()
     MainView().ShowPictures();
 }
 
+void CPageThumbWizard::OnQuit()
+{
+    if (Confirm(MessageNumber::AskQuitWithoutScan))
+        theApp.RequestClose();
+}
+
 /// Close, with the line above it, stays at the foot of the page.
 void CPageThumbWizard::OnSize(UINT type, CSize client)
 {
@@ -71,7 +74,7 @@ void CPageThumbWizard::OnSize(UINT type, CSize client)
 void CPageThumbWizard::OnPaint()
 {
     const CPaintDC dc(m_hWnd);
-    PaintStepIndicator(this, dc,
+    PaintSteps(this, dc,
                        {{IDC_GUIDANCE_CHOOSE_STEP, IDB_STEP_1}, {IDC_GUIDANCE_SCAN_STEP, IDB_STEP_2}});
 }
 

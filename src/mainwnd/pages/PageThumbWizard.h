@@ -19,6 +19,7 @@ protected:
 
 private:
     void OnCheckAll();
+    static void OnQuit();
 
     CCustomButton m_scan;
 };

@@ -4,6 +4,11 @@
 
 #include <utility>
 
+namespace
+{
+constexpr WPARAM kSelectionField = static_cast<WPARAM>(-1);
+} // namespace
+
 void CSettingList::OnSubclassed()
 {
     CCustomComboBox::OnSubclassed();
@@ -28,6 +33,16 @@ void CSettingList::Show(ListItems items, int data)
     // Without an item for the setting, any choice is a new one.
     if (SelectByData(data, true) < 0)
         m_lastSel = -1;
+}
+
+int CSettingList::GetFieldHeight() const
+{
+    return static_cast<int>(SendMessage(CB_GETITEMHEIGHT, kSelectionField));
+}
+
+void CSettingList::SetFieldHeight(int height) const
+{
+    SendMessage(CB_SETITEMHEIGHT, kSelectionField, height);
 }
 
 int CSettingList::TakeSelection()

@@ -19,6 +19,10 @@ public:
     /// The same, but nothing when it is the remembered one already.
     std::optional<int> TakeNewSelection();
 
+    /// Of the closed box, in pixels.
+    int GetFieldHeight() const;
+    void SetFieldHeight(int height) const;
+
 protected:
     void OnSubclassed() override;
 

@@ -50,7 +50,7 @@ void CSettingsPage::MakeBold(std::initializer_list<int> controlIds)
         GetDlgItem(id).SetFont(m_boldFont);
 }
 
-void CSettingsPage::DisableOnly(std::span<const int> controlIds) const
+void CSettingsPage::EnableControlsExcept(std::span<const int> controlIds) const
 {
     for (const LAYOUT_ITEM& item : m_layout.ReferenceItems())
         ::EnableControl(item.control, std::ranges::find(controlIds, item.id) == controlIds.end());
@@ -70,7 +70,6 @@ bool CSettingsPage::PreTranslateMessage(MSG& msg)
 {
     if (const auto tab = AsTabKey(msg); tab && OnTabKey(*tab))
         return true;
-    PressButtonsWithEnter(msg);
     return CAppPage::PreTranslateMessage(msg);
 }
 
@@ -105,9 +104,10 @@ std::optional<int> CSettingsPage::RunListEditor(ModalDialog editor) const
     return chosen;
 }
 
-void CSettingsPage::ChangeSourceFrom(CSettingList& list)
+void CSettingsPage::OnSourceChange(CSettingList& list)
 {
-    const int previousId = list.GetRememberedData();
+    // Not from the list, which may have no item for the source that the host asked for.
+    const int previousId = Config().GetSourceId();
     const std::optional<int> sourceId = list.TakeNewSelection();
     if (!sourceId)
         return;

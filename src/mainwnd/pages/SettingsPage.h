@@ -42,7 +42,7 @@ protected:
     void MakeBold(std::initializer_list<int> controlIds);
 
     /// Enables every control but these.
-    void DisableOnly(std::span<const int> controlIds) const;
+    void EnableControlsExcept(std::span<const int> controlIds) const;
 
     // The keyboard
 
@@ -59,7 +59,7 @@ protected:
     /// Runs a list's editor and gives the entry that the user chose in it.
     std::optional<int> RunListEditor(ModalDialog editor) const;
     /// Makes the selected source the present one, unless the user would rather keep the preview.
-    static void ChangeSourceFrom(CSettingList& list);
+    static void OnSourceChange(CSettingList& list);
     /// The size that was chosen in the list or in its editor, if any.
     std::optional<int> TakeOutputSize(CSettingList& list, ModalDialog editor) const;
     static void SetOutputSizeOrWarn(int sizeId);

@@ -46,7 +46,7 @@ CRect GetStepIndicatorRect(CWindow page, int firstHeadingId)
     return {0, 0, page.GetDlgItem(firstHeadingId).GetRectInParent().left, page.GetClientRect().bottom};
 }
 
-void PaintStepIndicator(CWindow page, HDC target, std::initializer_list<StepMark> marks)
+void PaintSteps(CWindow page, HDC target, std::initializer_list<StepMark> marks)
 {
     const CRect first = page.GetDlgItem(marks.begin()->headingId).GetRectInParent();
     const CRect last = page.GetDlgItem(std::prev(marks.end())->headingId).GetRectInParent();

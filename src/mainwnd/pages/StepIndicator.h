@@ -15,4 +15,4 @@ struct StepMark
 CRect GetStepIndicatorRect(CWindow page, int firstHeadingId);
 
 /// The line runs from the first mark to the last.
-void PaintStepIndicator(CWindow page, HDC target, std::initializer_list<StepMark> marks);
+void PaintSteps(CWindow page, HDC target, std::initializer_list<StepMark> marks);

@@ -32,6 +32,12 @@ int CurrentArea()
     return Config().ResolveArea(kCurrentArea);
 }
 
+/// The thumbnails run from left to right in any language, while the two buttons change places.
+bool LeadsToNext(int buttonId)
+{
+    return (buttonId == IDC_NEXT_THUMBNAIL) != static_cast<bool>(App().m_rtl);
+}
+
 void Place(CWindow window, const CRect& rect)
 {
     if (window.GetRectInParent() != rect)
@@ -41,9 +47,8 @@ void Place(CWindow window, const CRect& rect)
 
 CMainView2::CMainView2() : CAppPage(IDD_MAIN_VIEW)
 {
-    // The thumbnails run from left to right in any language, while the two buttons change places.
-    BindCommand(IDC_PREVIOUS_THUMBNAIL, [this] { ShowNeighbour(App().m_rtl); });
-    BindCommand(IDC_NEXT_THUMBNAIL, [this] { ShowNeighbour(!App().m_rtl); });
+    for (const int id : {IDC_PREVIOUS_THUMBNAIL, IDC_NEXT_THUMBNAIL})
+        BindCommand(id, [this, id] { ShowNeighbour(LeadsToNext(id)); });
 }
 
 void CMainView2::DoDataExchange()
@@ -63,6 +68,11 @@ bool CMainView2::OnInitDialog()
         ButtonLook::Skinned, ButtonText::Hidden, App().m_rtl);
     AddToolTips({IDC_PREVIOUS_THUMBNAIL, IDC_NEXT_THUMBNAIL});
     return false;
+}
+
+int CMainView2::GetToolTipStringId(int controlId) const
+{
+    return LeadsToNext(controlId) ? IDC_NEXT_THUMBNAIL : IDC_PREVIOUS_THUMBNAIL;
 }
 
 void CMainView2::OnSize(UINT, CSize)

@@ -49,6 +49,7 @@ protected:
     bool OnInitDialog() override;
     void OnSize(UINT type, CSize client) override;
     bool OnCommand(int id, UINT code) override;
+    int GetToolTipStringId(int controlId) const override;
 
     void OnVScroll(UINT code, int position, CWindow sender) override;
     void OnMouseWheel(int delta, CPoint point) override;

@@ -134,26 +134,8 @@ int ScrollGrid(const ScrollState& state, unsigned request, int thumb)
 {
     constexpr int kLine = 20;
     constexpr int kPage = 100;
-    switch (request)
-    {
-    case SB_LINEUP:
-        return state.Clamp(state.position - kLine);
-    case SB_LINEDOWN:
-        return state.Clamp(state.position + kLine);
-    case SB_PAGEUP:
-        return state.Clamp(state.position - kPage);
-    case SB_PAGEDOWN:
-        return state.Clamp(state.position + kPage);
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        return state.Clamp(thumb);
-    case SB_TOP:
-        return 0;
-    case SB_BOTTOM:
-        return state.LastPosition();
-    default:
-        return state.position;
-    }
+    const int at = state.position;
+    return Scroll(state, request, {at - kLine, at + kLine, at - kPage, at + kPage, thumb});
 }
 
 std::optional<int> StepInGrid(int from, int count, unsigned key)

@@ -38,6 +38,30 @@ int PositionOfPixel(const ScrollState& state, int pixels, int pixel)
 }
 } // namespace
 
+int Scroll(const ScrollState& state, unsigned request, const ScrollTargets& targets)
+{
+    switch (request)
+    {
+    case SB_LINEUP:
+        return state.Clamp(targets.lineUp);
+    case SB_LINEDOWN:
+        return state.Clamp(targets.lineDown);
+    case SB_PAGEUP:
+        return state.Clamp(targets.pageUp);
+    case SB_PAGEDOWN:
+        return state.Clamp(targets.pageDown);
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        return state.Clamp(targets.thumb);
+    case SB_TOP:
+        return 0;
+    case SB_BOTTOM:
+        return state.LastPosition();
+    default:
+        return state.position;
+    }
+}
+
 bool PictureMapping::IsEmpty() const
 {
     return CRect({}, client).IsEmpty() || VisiblePart(ShownPixels()).IsEmpty();
@@ -119,27 +143,12 @@ int ScrollPicture(const ScrollState& state, int pixels, unsigned request, int th
     const int lineUp = std::min(PositionOfPixel(state, pixels, pixel - 1), state.position - 1);
     const int lineDown = std::max(PositionOfPixel(state, pixels, pixel + 1), state.position + 1);
     const auto snapped = [&](int wanted) { return SnapScrollPosition(state, pixels, wanted); };
-
-    switch (request)
-    {
-    case SB_LINEUP:
-        return state.Clamp(lineUp);
-    case SB_LINEDOWN:
-        return state.Clamp(lineDown);
-    case SB_PAGEUP:
-        return state.Clamp(std::min(lineUp, snapped(state.position - state.page / kStepsPerPage)));
-    case SB_PAGEDOWN:
-        return state.Clamp(std::max(lineDown, snapped(state.position + state.page / kStepsPerPage)));
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        return snapped(thumb);
-    case SB_TOP:
-        return 0;
-    case SB_BOTTOM:
-        return state.LastPosition();
-    default:
-        return state.position;
-    }
+    return Scroll(state, request,
+                  {.lineUp = lineUp,
+                   .lineDown = lineDown,
+                   .pageUp = std::min(lineUp, snapped(state.position - state.page / kStepsPerPage)),
+                   .pageDown = std::max(lineDown, snapped(state.position + state.page / kStepsPerPage)),
+                   .thumb = snapped(thumb)});
 }
 
 ScrollState ZoomScrollState(const ScrollState& old, int range, int page, int fixed)

@@ -19,6 +19,19 @@ struct ScrollState
     bool operator==(const ScrollState&) const = default;
 };
 
+/// The positions that a scroll bar's arrows, shaft and thumb lead to.
+struct ScrollTargets
+{
+    int lineUp;
+    int lineDown;
+    int pageUp;
+    int pageDown;
+    int thumb;
+};
+
+/// The position after an SB_ request, within the range.
+int Scroll(const ScrollState& state, unsigned request, const ScrollTargets& targets);
+
 struct ViewInfo
 {
     ScrollState horizontal;
@@ -54,7 +67,7 @@ CRect RectBetween(CPoint a, CPoint b);
 /// The wanted position on a whole preview pixel, of which the range has `pixels`, and within the range.
 int SnapScrollPosition(const ScrollState& state, int pixels, int wanted);
 
-/// The position after an SB_ request.
+/// Scroll for a picture, which moves by whole preview pixels.
 int ScrollPicture(const ScrollState& state, int pixels, unsigned request, int thumb);
 
 /// The state for another range and page, in which the same part of the image lies under `fixed`.
