@@ -23,7 +23,8 @@ using PageLists = AppTest;
 TEST_F(PageLists, SourcesFollowTheDevice)
 {
     m_device.m_caps.sources = kSourcePlaten | kSourceFeederOneSided;
-    EXPECT_THAT(DataOf(FillSourceList(m_config)), ElementsAre(IDS_SOURCE_PLATEN, IDS_SOURCE_FEEDER_ONE_SIDED));
+    EXPECT_THAT(DataOf(FillSourceList(m_config)),
+                ElementsAre(IDS_SOURCE_PLATEN, IDS_SOURCE_FEEDER_ONE_SIDED));
     EXPECT_EQ(FillSourcePresetList(m_config).back().data, IDS_SOURCE_ONE_SIDED_GREY);
 
     m_device.m_caps.sources = kSourcePlaten | kSourceTwoSidedOnePass;
@@ -84,9 +85,11 @@ TEST_F(PageLists, TheUsersSizesStandWithTheirKind)
     EXPECT_THAT(tail(all), ElementsAre(kFirstPixelUserSizeId, kEditOutputSizes));
 
     m_config.GetArea().m_destination = Destination::Print;
-    EXPECT_THAT(tail(FillBasicOutputSizeList(m_config)), ElementsAre(kFirstPaperUserSizeId, kEditOutputSizes));
+    EXPECT_THAT(tail(FillBasicOutputSizeList(m_config)),
+                ElementsAre(kFirstPaperUserSizeId, kEditOutputSizes));
     m_config.GetArea().m_destination = Destination::Display;
-    EXPECT_THAT(tail(FillBasicOutputSizeList(m_config)), ElementsAre(kFirstPixelUserSizeId, kEditOutputSizes));
+    EXPECT_THAT(tail(FillBasicOutputSizeList(m_config)),
+                ElementsAre(kFirstPixelUserSizeId, kEditOutputSizes));
     m_config.GetArea().m_destination = Destination::TextRecognition;
     EXPECT_THAT(DataOf(FillBasicOutputSizeList(m_config)), ElementsAre(IDS_SIZE_FREE));
 }
@@ -108,5 +111,6 @@ TEST_F(PageLists, AutomaticToneOffersWhatSuitsTheSource)
     };
     EXPECT_THAT(offeredFor(kSourcePlaten), ElementsAre(0, 1, 2, 3, 4));
     EXPECT_THAT(offeredFor(kSourceFilm), ElementsAre(0, static_cast<int>(DocumentCategory::Photo)));
-    EXPECT_THAT(offeredFor(kSourceFeederOneSided), ElementsAre(0, static_cast<int>(DocumentCategory::Document)));
+    EXPECT_THAT(offeredFor(kSourceFeederOneSided),
+                ElementsAre(0, static_cast<int>(DocumentCategory::Document)));
 }

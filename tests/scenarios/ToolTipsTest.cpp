@@ -50,7 +50,8 @@ protected:
             [&] {
                 m_tip = ShownTip();
                 tool = BlankTool();
-                return m_tip && ::SendMessageW(m_tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) &&
+                return m_tip &&
+                       ::SendMessageW(m_tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) &&
                        tool.uId == reinterpret_cast<UINT_PTR>(control);
             },
             "the tip of control " + std::to_string(id));

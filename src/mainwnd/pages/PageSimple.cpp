@@ -214,13 +214,13 @@ void CPageSimple::OnPaint()
     const CPaintDC dc(m_hWnd);
     // The feeder has no preview, so scanning is its second step.
     PaintSteps(this, dc,
-                       {{IDC_BASIC_SOURCE_STEP, IDB_STEP_1},
-                        {IDC_BASIC_PREVIEW_STEP, IDB_STEP_2},
-                        {IDC_BASIC_DESTINATION_STEP, IDB_STEP_DOT},
-                        {IDC_BASIC_OUTPUT_SIZE_STEP, IDB_STEP_DOT},
-                        {IDC_BASIC_FRAMES_STEP, IDB_STEP_DOT},
-                        {IDC_BASIC_CORRECTIONS_STEP, IDB_STEP_DOT},
-                        {IDC_BASIC_SCAN_STEP, Config().m_stat.IsFeeder() ? IDB_STEP_2 : IDB_STEP_3}});
+               {{IDC_BASIC_SOURCE_STEP, IDB_STEP_1},
+                {IDC_BASIC_PREVIEW_STEP, IDB_STEP_2},
+                {IDC_BASIC_DESTINATION_STEP, IDB_STEP_DOT},
+                {IDC_BASIC_OUTPUT_SIZE_STEP, IDB_STEP_DOT},
+                {IDC_BASIC_FRAMES_STEP, IDB_STEP_DOT},
+                {IDC_BASIC_CORRECTIONS_STEP, IDB_STEP_DOT},
+                {IDC_BASIC_SCAN_STEP, Config().m_stat.IsFeeder() ? IDB_STEP_2 : IDB_STEP_3}});
 }
 
 void CPageSimple::OnDestinationChange()

@@ -11,7 +11,8 @@
 inline int StepPercent(const CCustomEdit& edit, int step, int least, int most)
 {
     const std::int64_t shown = edit.GetWindowText().empty() ? least : edit.GetInt().value_or(least);
-    const auto percent = static_cast<int>(std::clamp<std::int64_t>(shown + step, least, std::max(least, most)));
+    const auto percent =
+        static_cast<int>(std::clamp<std::int64_t>(shown + step, least, std::max(least, most)));
     edit.SetText(FormatPercent(percent));
     return percent;
 }
