@@ -1,5 +1,6 @@
 #include "dialogs/DlgColorPattern.h"
 
+#include "dialogs/tone/ValueRow.h"
 #include "ids/Controls.h"
 #include "ids/Dialogs.h"
 #include "ids/Images.h"
@@ -90,7 +91,7 @@ CDlgColorPattern::CDlgColorPattern(CWindow parent) : CAppDialog(IDD_COLOR_PATTER
     for (const Direction& direction : kDirections)
         BindCommand(direction.buttonId, [this, step = direction.step] { OnClickDirection(step); });
     for (int entry = 0; entry < kColorPatternCount; ++entry)
-        BindCommand(IDC_PATTERN_FIRST + entry, [this, entry] { Select(entry); });
+        BindCommand(IDC_PATTERN_FIRST + entry, [this, entry] { OnClickThumbnail(entry); });
 }
 
 void CDlgColorPattern::DoDataExchange()
@@ -149,9 +150,8 @@ void CDlgColorPattern::SetLabelsAndImages()
     }
     for (std::size_t i = 0; i < std::size(kReadOuts); ++i)
     {
-        constexpr COLORREF kSwatchKeyColor = RGB(192, 192, 192);
         SetTexts(kNoTitle, {kReadOuts[i].label});
-        m_swatches[i].SetImage(kReadOuts[i].imageId, ImageMode::Scaled, kSwatchKeyColor);
+        m_swatches[i].SetImage(kReadOuts[i].imageId, ImageMode::Scaled, kToneKeyColor);
     }
     m_icon = SetSmallIcon(this, IDI_COLOR_PATTERN);
 }
@@ -194,12 +194,15 @@ CRect CDlgColorPattern::MeasureHexagonPanel() const
 
 bool CDlgColorPattern::OnEraseBkgnd(HDC dc)
 {
-    const CRect client = GetClientRect();
-    ::FillRect(dc, &client, m_background);
+    const auto raise = [dc](CRect panel) { ::DrawEdge(dc, &panel, BDR_RAISEDOUTER, BF_RECT | BF_SOFT); };
+    ::FillRect(dc, &m_hexagonPanel, ::GetSysColorBrush(COLOR_BTNSHADOW));
+    raise(m_hexagonPanel);
 
-    CRect panel = m_hexagonPanel;
-    ::FillRect(dc, &panel, ::GetSysColorBrush(COLOR_BTNSHADOW));
-    ::DrawEdge(dc, &panel, BDR_SUNKENOUTER, BF_RECT);
+    CRect rest = GetClientRect();
+    rest.left = m_hexagonPanel.right;
+    ::FillRect(dc, &rest, m_background);
+    if (!OpenTheme(this, L"Tab"))
+        raise(rest);
     return true;
 }
 

@@ -33,6 +33,7 @@ private:
     CRect MeasureHexagonPanel() const;
 
     void OnClickDirection(PatternStep step);
+    void OnClickThumbnail(int entry) { Select(entry); }
     void Select(int entry);
     void ShowSelection();
 

@@ -116,6 +116,9 @@ TEST_F(DeviceDialogs, OneSidedSheetsHaveNoBackToTurn)
             EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_SHEET_LANDSCAPE));
             EXPECT_EQ(Shows(dialog, IDC_BINDING_SHORT_EDGE), twoSidedFeeder);
             EXPECT_FALSE(dialog.GetDlgItem(IDC_BINDING_SHORT_EDGE).IsWindowEnabled());
+            test::Focus(dialog.GetDlgItem(IDCANCEL));
+            test::Press(VK_TAB);
+            EXPECT_EQ(::GetDlgCtrlID(test::FocusedWindow()), IDC_SHEET_LANDSCAPE) << "the checked one";
             test::Screenshot(dialog, twoSidedFeeder ? "open-side-disabled" : "open-side-short");
             test::Click(dialog, IDOK);
         });

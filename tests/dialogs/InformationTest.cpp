@@ -1,6 +1,7 @@
 #include "dialogs/DlgInformation.h"
 
 #include "ids/Controls.h"
+#include "source/DeviceModel.h"
 #include "support/library/AppTest.h"
 
 #include <initializer_list>
@@ -17,7 +18,7 @@ protected:
     {
         m_device.m_registryStrings[DriverValue::Version] = L"1.0.0";
         m_device.m_param2Text = L"2.10";
-        m_device.m_connectionKind = 8;
+        m_device.m_connectionKind = sim::Flatbed().connection;
         m_stat.m_uiMode = UiMode::Advanced;
         m_stat.m_thumbnailView = FALSE;
         m_area.m_unit = UNIT_INCH;
@@ -50,6 +51,9 @@ TEST_F(InformationWindow, FollowsTheAreaOnTheGlass)
                 {IDC_ROW_HOLDER, kHidden},
                 {IDC_ROW_MANUAL_EXPOSURE, kHidden}});
     test::Screenshot(m_window, "InformationGlass");
+
+    m_device.m_connectionKind = sim::Office().connection;
+    ExpectRows({{IDC_ROW_CONNECTION, L"Wired network"}});
 
     m_device.m_connectionKind = 3;
     m_area.m_orientation = kOrientationQuarterTurn;

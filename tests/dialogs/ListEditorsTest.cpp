@@ -173,6 +173,30 @@ TEST_F(ListEditors, ThresholdsHaveTheirOwnListAndSeveralFramesAQuestion)
     EXPECT_TRUE(m_config.m_toneFavorites[ToneFavoriteList::Other].empty());
 }
 
+TEST_F(ListEditors, FavouriteSettingsFollowTheirToneFavouriteThroughADeletion)
+{
+    AddEntries(m_config.m_toneFavorites[ToneFavoriteList::Other], kFirstFavoriteId, 3);
+    auto& favorites = m_config.m_settingFavorites[FavoriteList::Feeder];
+    AddEntries(favorites, kFirstFavoriteId, 4);
+    for (int n = 0; n < 4; ++n)
+    {
+        favorites[n].m_area.CopySettingsFrom(m_config.GetArea());
+        favorites[n].m_stat.m_selectedToneFavoriteId = kFirstFavoriteId + std::min(n, 2);
+    }
+    favorites[3].m_area.m_channels = favorites[3].m_area.m_bitsPerChannel = 1;
+
+    Run(ModalDialog::FavoriteTone, [&] {
+        test::Choose(Item(IDC_TONE_FAVORITES_LIST), 1);
+        ClickAndAnswer(IDC_TONE_FAVORITES_DELETE, IDOK);
+        Click(IDC_TONE_FAVORITES_OK);
+    });
+
+    std::vector<int> ids;
+    for (const FAVORITE_SETTING& favorite : favorites)
+        ids.push_back(favorite.m_stat.m_selectedToneFavoriteId);
+    EXPECT_THAT(ids, ElementsAre(1000, IDS_TONE_FAVORITE_NONE, 1001, 1002)) << "the last is of a threshold";
+}
+
 TEST_F(ListEditors, SizesAreCheckedBeforeTheyAreAdded)
 {
     AddEntries(m_config.m_pixelOutputSizes, kFirstPixelUserSizeId, 1, L"Untitled-");

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 
 using testing::Contains;
 using testing::EndsWith;
@@ -68,6 +69,14 @@ protected:
         }
     }
 
+    HWND OpenFolderBrowser() const
+    {
+        Click(IDC_SAVE_FOLDER_BROWSE);
+        return test::WaitForWindow([&](HWND window) {
+            return ::GetWindow(window, GW_OWNER) == m_dialog && test::FindControl(window, IDOK);
+        });
+    }
+
     /// Starts the test in the open dialog and gives what that shows afterwards.
     std::wstring RunSelfTest(HWND dialog)
     {
@@ -127,6 +136,34 @@ TEST_F(PreferencesScenario, EachScannerShowsItsOwnRows)
             Click(IDCANCEL);
         });
     }
+}
+
+TEST_F(PreferencesScenario, TheChosenFolderCountsFromOkOn)
+{
+    Open();
+    const std::wstring before = Settings().m_saveFolder;
+    InPreferences([&] {
+        const HWND browser = OpenFolderBrowser();
+        EXPECT_FALSE(::IsWindowEnabled(m_dialog));
+        ::SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(L"C:\\users"));
+        test::Screenshot(browser, "preferences-folder");
+        test::Click(browser, IDOK);
+        test::WaitFor([&] { return test::TextOf(Item(IDC_SAVE_FOLDER)) == L"C:\\users\\"; });
+        EXPECT_EQ(Settings().m_saveFolder, before);
+        Click(IDOK);
+    });
+    EXPECT_STREQ(Settings().m_saveFolder, L"C:\\users\\");
+}
+
+TEST_F(PreferencesScenario, TheHostMayEndTheSessionWhileAFolderIsChosen)
+{
+    Open();
+    InPreferences([&] {
+        const HWND browser = OpenFolderBrowser();
+        PostToHost([&] { Source().Disable(); });
+        test::WaitUntilGone(browser);
+    });
+    ExpectHostLeftAlone();
 }
 
 TEST_F(PreferencesScenario, ThePagesShowToolTips)

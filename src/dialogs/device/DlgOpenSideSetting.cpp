@@ -6,11 +6,15 @@
 #include "ids/Strings.h"
 #include "model/Configuration.h"
 #include "ui/DlgLayout.h"
+#include "ui/RadioGroup.h"
 
 namespace
 {
 constexpr int kBackSideControls[] = {IDC_BINDING_GROUP, IDC_BINDING_LONG_EDGE, IDC_BINDING_SHORT_EDGE,
                                      IDC_BINDING_LONG_EDGE_PICTURE, IDC_BINDING_SHORT_EDGE_PICTURE};
+
+constexpr RadioGroup<bool, 2> kFrontUpright{{{IDC_SHEET_LANDSCAPE, false}, {IDC_SHEET_PORTRAIT, true}}};
+constexpr RadioGroup<bool, 2> kBackTurned{{{IDC_BINDING_SHORT_EDGE, true}, {IDC_BINDING_LONG_EDGE, false}}};
 
 struct Picture
 {
@@ -31,8 +35,8 @@ void Show(CCustomStatic& label, Picture picture)
 
 CDlgOpenSideSetting::CDlgOpenSideSetting(CWindow parent) : CAppDialog(IDD_OPEN_SIDE_SETTING, parent)
 {
-    for (const int id : {IDC_SHEET_PORTRAIT, IDC_SHEET_LANDSCAPE})
-        BindCommand(id, [this] { UpdatePictures(IsDlgButtonChecked(IDC_SHEET_PORTRAIT)); });
+    for (const auto& choice : kFrontUpright)
+        BindCommand(choice.controlId, &CDlgOpenSideSetting::OnClickSide);
 }
 
 void CDlgOpenSideSetting::DoDataExchange()
@@ -58,10 +62,8 @@ bool CDlgOpenSideSetting::OnInitDialog()
     const bool hasBack = !config.m_stat.IsOneSidedFeeder();
     const bool frontUpright = (config.GetArea().m_orientation & kOrientationQuarterTurn) == 0;
     const bool backTurned = hasBack && config.GetArea().m_backSideTurn != kBackSideUpright;
-    CheckDlgButton(IDC_SHEET_PORTRAIT, frontUpright);
-    CheckDlgButton(IDC_SHEET_LANDSCAPE, !frontUpright);
-    CheckDlgButton(IDC_BINDING_LONG_EDGE, !backTurned);
-    CheckDlgButton(IDC_BINDING_SHORT_EDGE, backTurned);
+    const CWindow front = ShowChoice(this, kFrontUpright, frontUpright);
+    ShowChoice(this, kBackTurned, backTurned);
     for (const int id : kBackSideControls)
         EnableControl(id, hasBack);
 
@@ -76,7 +78,7 @@ bool CDlgOpenSideSetting::OnInitDialog()
 
     AddToolTips({IDC_SHEET_PORTRAIT, IDC_SHEET_LANDSCAPE, IDC_BINDING_LONG_EDGE, IDC_BINDING_SHORT_EDGE});
     DisableFloatingDialogs();
-    GotoDlgCtrl(GetDlgItem(frontUpright ? IDC_SHEET_PORTRAIT : IDC_SHEET_LANDSCAPE));
+    GotoDlgCtrl(front);
     return false;
 }
 
@@ -86,13 +88,18 @@ void CDlgOpenSideSetting::UpdatePictures(bool frontUpright)
     Show(m_shortEdgePicture, frontUpright ? kPortraitTop : kLandscapeSide);
 }
 
+void CDlgOpenSideSetting::OnClickSide()
+{
+    UpdatePictures(GetChoice(this, kFrontUpright));
+}
+
 void CDlgOpenSideSetting::OnOK()
 {
     for (CAreaSetting& area : Config().Areas())
     {
         area.m_orientation =
-            IsDlgButtonChecked(IDC_SHEET_PORTRAIT) ? kOrientationUpright : kOrientationQuarterTurn;
-        area.m_backSideTurn = IsDlgButtonChecked(IDC_BINDING_LONG_EDGE) ? kBackSideUpright : kBackSideTurned;
+            GetChoice(this, kFrontUpright) ? kOrientationUpright : kOrientationQuarterTurn;
+        area.m_backSideTurn = GetChoice(this, kBackTurned) ? kBackSideTurned : kBackSideUpright;
     }
     Config().ForgetFavorites();
     CAppDialog::OnOK();

@@ -17,6 +17,7 @@ protected:
 
 private:
     void UpdatePictures(bool frontUpright);
+    void OnClickSide();
 
     CCustomStatic m_portraitPicture;
     CCustomStatic m_landscapePicture;

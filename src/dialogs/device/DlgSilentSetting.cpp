@@ -6,17 +6,22 @@
 #include "model/Configuration.h"
 #include "ui/DlgLayout.h"
 #include "ui/MessageBox.h"
+#include "ui/RadioGroup.h"
 
 #include <algorithm>
 
 namespace
 {
-/// The modes as the device numbers them. Their radio buttons follow one another in this order.
+// The modes as the device numbers them.
 constexpr int kSilentOff = 0;
 constexpr int kSilentOn = 1;
 constexpr int kSilentScheduled = 2;
-static_assert(IDC_SILENT_ON == IDC_SILENT_OFF + kSilentOn &&
-              IDC_SILENT_SCHEDULED == IDC_SILENT_OFF + kSilentScheduled);
+
+constexpr RadioGroup<int, 3> kModes{{
+    {IDC_SILENT_OFF, kSilentOff},
+    {IDC_SILENT_ON, kSilentOn},
+    {IDC_SILENT_SCHEDULED, kSilentScheduled},
+}};
 
 void ShowTime(const CDateTimeCtrl& picker, int hour, int minute)
 {
@@ -40,8 +45,8 @@ void ReadTime(const CDateTimeCtrl& picker, std::uint8_t& hour, std::uint8_t& min
 
 CDlgSilentSetting::CDlgSilentSetting(CWindow owner) : CAppDialog(IDD_SILENT_SETTING, owner)
 {
-    for (const int id : {IDC_SILENT_OFF, IDC_SILENT_ON, IDC_SILENT_SCHEDULED})
-        BindCommand(id, &CDlgSilentSetting::OnClickMode);
+    for (const auto& mode : kModes)
+        BindCommand(mode.controlId, &CDlgSilentSetting::OnClickMode);
     BindCommand(IDC_SILENT_DEFAULTS, &CDlgSilentSetting::SetDefaults);
 }
 
@@ -67,7 +72,7 @@ bool CDlgSilentSetting::OnInitDialog()
     LoadSettings();
     AddToolTips({IDC_SILENT_OFF, IDC_SILENT_ON, IDC_SILENT_SCHEDULED, IDC_SILENT_START, IDC_SILENT_END});
     UpdateLayout();
-    GotoDlgCtrl(GetDlgItem(IDC_SILENT_OFF + GetSelectedMode()));
+    GotoDlgCtrl(GetDlgItem(kModes.at(GetChoice(this, kModes)).controlId));
     return false;
 }
 
@@ -79,7 +84,7 @@ void CDlgSilentSetting::LoadSettings()
         SelectMode(config.m_stat.m_silentOn == TRUE ? kSilentOn : kSilentOff);
         return;
     }
-    SelectMode(config.m_silentMode <= kSilentScheduled ? config.m_silentMode : kSilentOff);
+    SelectMode(config.m_silentMode);
     m_startPicker.SetFormat(L"HH:mm");
     m_endPicker.SetFormat(L"HH:mm");
     ShowTime(m_startPicker, config.m_silentStartHour, config.m_silentStartMinute);
@@ -89,7 +94,7 @@ void CDlgSilentSetting::LoadSettings()
 void CDlgSilentSetting::StoreSettings() const
 {
     CConfiguration& config = Config();
-    const auto mode = static_cast<std::uint8_t>(GetSelectedMode());
+    const auto mode = static_cast<std::uint8_t>(GetChoice(this, kModes));
     if (!config.m_deviceInfo.HasSilentSwitch())
     {
         config.m_silentMode = mode;
@@ -141,21 +146,14 @@ void CDlgSilentSetting::UpdateLayout() const
 
 void CDlgSilentSetting::SelectMode(int mode)
 {
-    ::CheckRadioButton(m_hWnd, IDC_SILENT_OFF, IDC_SILENT_SCHEDULED, IDC_SILENT_OFF + mode);
+    ShowChoice(this, kModes, mode);
     OnClickMode();
-}
-
-int CDlgSilentSetting::GetSelectedMode() const
-{
-    if (IsDlgButtonChecked(IDC_SILENT_ON))
-        return kSilentOn;
-    return IsDlgButtonChecked(IDC_SILENT_SCHEDULED) ? kSilentScheduled : kSilentOff;
 }
 
 void CDlgSilentSetting::OnClickMode()
 {
     EnableControls({IDC_SILENT_START_LABEL, IDC_SILENT_START, IDC_SILENT_END_LABEL, IDC_SILENT_END},
-                   GetSelectedMode() == kSilentScheduled);
+                   GetChoice(this, kModes) == kSilentScheduled);
 }
 
 void CDlgSilentSetting::OnOK()

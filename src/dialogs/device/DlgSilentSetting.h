@@ -21,7 +21,6 @@ private:
     void SetDefaults();
     void UpdateLayout() const;
     void SelectMode(int mode);
-    int GetSelectedMode() const;
     void OnClickMode();
 
     CDateTimeCtrl m_startPicker;

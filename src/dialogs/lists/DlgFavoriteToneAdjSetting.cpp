@@ -73,4 +73,22 @@ int CDlgFavoriteToneAdjSetting::SaveEntry(int position, const std::wstring& name
 void CDlgFavoriteToneAdjSetting::StoreEntries()
 {
     Config().GetToneFavoriteList() = m_workList;
+    for (auto& list : Config().m_settingFavorites)
+    {
+        for (FAVORITE_SETTING& favorite : list)
+            FollowDeletions(favorite);
+    }
+}
+
+/// A favourite setting names the tone favourite that was applied when it was saved.
+void CDlgFavoriteToneAdjSetting::FollowDeletions(FAVORITE_SETTING& favorite) const
+{
+    if (favorite.m_area.IsBlackAndWhite() != Config().GetArea().IsBlackAndWhite())
+        return;
+    auto& id = favorite.m_stat.m_selectedToneFavoriteId;
+    for (const Renumbering& deletion : m_deletions)
+    {
+        if (deletion.WasInList(id))
+            id = deletion.Follow(id).value_or(IDS_TONE_FAVORITE_NONE);
+    }
 }

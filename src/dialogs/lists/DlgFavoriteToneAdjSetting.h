@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/lists/FavoritesDialog.h"
+#include "model/Favorites.h"
 
 #include <jxvui/Settings.h>
 
@@ -18,4 +19,7 @@ protected:
     bool ConfirmSave() override;
     int SaveEntry(int position, const std::wstring& name) override;
     void StoreEntries() override;
+
+private:
+    void FollowDeletions(FAVORITE_SETTING& favorite) const;
 };

@@ -32,8 +32,7 @@ CDlgOutputSettings::CDlgOutputSettings(int templateId, CWindow parent, int sizeI
                         .ok = IDC_SIZES_OK,
                         .cancel = IDC_SIZES_CANCEL},
                        kMaxUserSizes, sizeId),
-      m_initialId(sizeId), m_destination(destination), m_paperSizes(Config().m_paperOutputSizes),
-      m_pixelSizes(Config().m_pixelOutputSizes), m_users(Config())
+      m_initialId(sizeId), m_destination(destination), m_workLists{Config().m_paperOutputSizes, Config().m_pixelOutputSizes}, m_users(Config())
 {
     BindCommand(IDC_SIZES_KIND, CBN_SELCHANGE,
                 [this] { SelectList(static_cast<Destination>(m_kindCombo.GetSelectedData())); });
@@ -223,6 +222,7 @@ void CDlgOutputSettings::DeleteEntry(int position)
 void CDlgOutputSettings::StoreEntries()
 {
     m_users.Apply(Config());
-    Config().m_paperOutputSizes.assign(m_paperSizes.begin(), m_paperSizes.end());
-    Config().m_pixelOutputSizes.assign(m_pixelSizes.begin(), m_pixelSizes.end());
+    const auto& [paper, pixels] = m_workLists;
+    Config().m_paperOutputSizes.assign(paper.begin(), paper.end());
+    Config().m_pixelOutputSizes.assign(pixels.begin(), pixels.end());
 }

@@ -8,6 +8,7 @@
 
 #include <jxvui/Settings.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,9 @@ private:
 
     bool EditsPixels() const { return m_destination == Destination::Display; }
     int FirstId() const { return EditsPixels() ? kFirstPixelUserSizeId : kFirstPaperUserSizeId; }
-    SizeList& WorkList() { return EditsPixels() ? m_pixelSizes : m_paperSizes; }
-    const SizeList& WorkList() const { return EditsPixels() ? m_pixelSizes : m_paperSizes; }
-    const SizeList& OtherList() const { return EditsPixels() ? m_paperSizes : m_pixelSizes; }
+    SizeList& WorkList() { return m_workLists[EditsPixels()]; }
+    const SizeList& WorkList() const { return m_workLists[EditsPixels()]; }
+    const SizeList& OtherList() const { return m_workLists[!EditsPixels()]; }
 
     void SelectList(Destination destination);
     void SetUnit(LengthUnit unit);
@@ -59,8 +60,7 @@ private:
 
     int m_initialId;
     Destination m_destination; ///< Chooses the list.
-    SizeList m_paperSizes;
-    SizeList m_pixelSizes;
+    std::array<SizeList, 2> m_workLists; ///< The paper sizes, then the pixel sizes.
     OutputSizeUsers m_users;
 
     // The fields, exactly: their texts are rounded.

@@ -28,8 +28,8 @@ protected:
 
     void DeleteEntry(int position) override
     {
-        const Renumbering renumbering = RemoveEntry(m_workList, kFirstFavoriteId, position);
-        m_resultId = renumbering.Follow(m_resultId).value_or(m_reservedIds.front());
+        m_deletions.push_back(RemoveEntry(m_workList, kFirstFavoriteId, position));
+        m_resultId = m_deletions.back().Follow(m_resultId).value_or(m_reservedIds.front());
     }
 
     bool AcceptName(const std::wstring& name) override
@@ -49,6 +49,7 @@ protected:
     }
 
     std::vector<Favorite> m_workList;
+    std::vector<Renumbering> m_deletions; ///< In the order in which they were made.
 
 private:
     std::span<const int> m_reservedIds;

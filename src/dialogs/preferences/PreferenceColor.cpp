@@ -5,7 +5,9 @@
 #include "ids/Dialogs.h"
 #include "ids/Strings.h"
 #include "ui/MessageBox.h"
+#include "ui/RadioGroup.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -91,7 +93,7 @@ void CPreferenceColor::InitControls()
 
     const CConfiguration& config = Config();
     CheckDlgButton(IDC_PREVIEW_FOR_MONITOR, config.m_stat.m_colorOption != 0);
-    ShowChoice(kModes, config.GetEffectiveColorMatchMode());
+    ShowChoice(this, kModes, config.GetEffectiveColorMatchMode());
     SetGamma(config.m_stat.m_monitorGamma);
     OnModeClick();
 
@@ -102,7 +104,7 @@ void CPreferenceColor::InitControls()
 
 void CPreferenceColor::OnModeClick()
 {
-    const ColorMatchMode mode = GetChoice(kModes);
+    const ColorMatchMode mode = GetChoice(this, kModes);
     EnableControls(mode);
     if (mode == ColorMatchMode::Profiles)
     {
@@ -204,7 +206,7 @@ bool CPreferenceColor::OnGammaSpin(const NMUPDOWN& step)
 void CPreferenceColor::Save()
 {
     CConfiguration& config = Config();
-    const ColorMatchMode mode = GetChoice(kModes);
+    const ColorMatchMode mode = GetChoice(this, kModes);
     config.SetColorMatchMode(mode);
     if (mode == ColorMatchMode::Profiles)
     {

@@ -6,20 +6,7 @@
 #include "ui/AppPage.h"
 #include "ui/DlgLayout.h"
 
-#include <algorithm>
 #include <vector>
-
-/// A radio button and the value that it stands for.
-template <class Value>
-struct RadioChoice
-{
-    int controlId;
-    Value value;
-};
-
-/// The first choice is also the one for a value that is not listed.
-template <class Value, std::size_t Count>
-using RadioGroup = std::array<RadioChoice<Value>, Count>;
 
 class CPreferencePage : public CAppPage
 {
@@ -51,25 +38,6 @@ protected:
 
     /// For a text that names the product.
     void SetTextWithTitle(int controlId, int stringId) const;
-
-    template <class Value, std::size_t Count>
-    void ShowChoice(const RadioGroup<Value, Count>& group, Value value) const
-    {
-        const auto found = std::ranges::find(group, value, &RadioChoice<Value>::value);
-        const int checkedId = (found != group.end() ? *found : group.front()).controlId;
-        // Unchecking a button, even one that is unchecked, takes it out of the Tab order.
-        for (const auto& choice : group)
-            ::CheckDlgButton(m_hWnd, choice.controlId, choice.controlId == checkedId);
-    }
-
-    template <class Value, std::size_t Count>
-    Value GetChoice(const RadioGroup<Value, Count>& group) const
-    {
-        for (const auto& choice : group)
-            if (IsDlgButtonChecked(choice.controlId))
-                return choice.value;
-        return group.front().value;
-    }
 
     /// Stores a value that differs, after which the settings are no longer those of a favourite.
     template <class Field, class Value>

@@ -3,6 +3,7 @@
 #include "ids/Controls.h"
 #include "ids/Dialogs.h"
 #include "ids/Strings.h"
+#include "ui/RadioGroup.h"
 
 namespace
 {
@@ -47,9 +48,9 @@ void CPreferencePreview::InitControls()
     SetTextWithTitle(IDC_START_LABEL, IDS_START_LABEL);
 
     const CConfiguration& config = Config();
-    ShowChoice(kAtStart, config.m_stat.m_previewPageRadio);
-    ShowChoice(kFrames, config.m_stat.m_previewPageOption);
-    ShowChoice(kMargins, config.GetFrameMargin());
+    ShowChoice(this, kAtStart, config.m_stat.m_previewPageRadio);
+    ShowChoice(this, kFrames, config.m_stat.m_previewPageOption);
+    ShowChoice(this, kMargins, config.GetFrameMargin());
 
     AddToolTips({IDC_START_WITH_PREVIEW, IDC_START_WITH_SAVED_PREVIEW, IDC_START_WITHOUT_PREVIEW,
                  IDC_FRAMES_DETECT, IDC_FRAMES_KEEP, IDC_FRAMES_CLEAR, IDC_MARGIN_ENLARGE, IDC_MARGIN_KEEP,
@@ -59,7 +60,7 @@ void CPreferencePreview::InitControls()
 void CPreferencePreview::Save()
 {
     CConfiguration& config = Config();
-    StorePreference(config.m_stat.m_previewPageRadio, GetChoice(kAtStart));
-    StorePreference(config.m_stat.m_previewPageOption, GetChoice(kFrames));
-    config.SetFrameMargin(GetChoice(kMargins));
+    StorePreference(config.m_stat.m_previewPageRadio, GetChoice(this, kAtStart));
+    StorePreference(config.m_stat.m_previewPageOption, GetChoice(this, kFrames));
+    config.SetFrameMargin(GetChoice(this, kMargins));
 }

@@ -5,6 +5,7 @@
 #include "ids/Dialogs.h"
 #include "ids/Strings.h"
 #include "ui/MessageBox.h"
+#include "ui/RadioGroup.h"
 
 namespace
 {
@@ -62,11 +63,11 @@ void CPreferenceScan::ShowSettings() const
 {
     const STAT_BLOCK& stat = Config().m_stat;
     const std::uint32_t offered = Config().m_deviceInfo.m_feederFlags;
-    ShowChoice(kAfterScan, AsShown(stat.m_afterScanAction));
+    ShowChoice(this, kAfterScan, AsShown(stat.m_afterScanAction));
     if (offered & kFeederOptionA)
-        ShowChoice(kFeedSpeed, stat.m_feederOptions & kFeederOptionA);
+        ShowChoice(this, kFeedSpeed, stat.m_feederOptions & kFeederOptionA);
     if (offered & kFeederOptionB)
-        ShowChoice(kFeedTiming, stat.m_feederOptions & kFeederOptionB);
+        ShowChoice(this, kFeedTiming, stat.m_feederOptions & kFeederOptionB);
     CheckDlgButton(IDC_TRIM_FILM_FRAMES, stat.m_noUiShrinkFrames);
     CheckDlgButton(IDC_ALLOW_SIXTEEN_BIT, stat.m_scanPageCheck);
     CheckDlgButton(IDC_ALLOW_LARGE_IMAGES, stat.m_largeImageLimits);
@@ -93,8 +94,8 @@ void CPreferenceScan::Save()
     if (stat.m_largeImageLimits && stat.IsAdvancedMode())
         config.SetLevelD(CorrectionLevel::None, true);
 
-    if (const AfterScanAction action = GetChoice(kAfterScan); action != AsShown(stat.m_afterScanAction))
+    if (const AfterScanAction action = GetChoice(this, kAfterScan); action != AsShown(stat.m_afterScanAction))
         StorePreference(stat.m_afterScanAction, action);
     if (stat.IsFeeder())
-        StorePreference(stat.m_feederOptions, GetChoice(kFeedSpeed) | GetChoice(kFeedTiming));
+        StorePreference(stat.m_feederOptions, GetChoice(this, kFeedSpeed) | GetChoice(this, kFeedTiming));
 }

@@ -20,6 +20,8 @@
 #include <commdlg.h>
 #include <shlwapi.h>
 
+#include <algorithm>
+
 namespace
 {
 // The values of STAT_BLOCK::m_scannerSetting.

@@ -8,8 +8,7 @@
 CChannelToneDialog::CChannelToneDialog(const ToneDialogForm& form, const ChannelForm& channelForm)
     : CToneDialog(form), m_channelForm(channelForm)
 {
-    BindCommand(channelForm.channelListId, CBN_SELCHANGE,
-                [this] { SelectChannel(m_channelList.GetSelectedData()); });
+    BindCommand(channelForm.channelListId, CBN_SELCHANGE, &CChannelToneDialog::OnSelchangeChannel);
 }
 
 void CChannelToneDialog::InitControls()
@@ -53,6 +52,11 @@ void CChannelToneDialog::ResetChannel()
 {
     SelectChannel(kMasterChannel);
     m_toneCopy.reset();
+}
+
+void CChannelToneDialog::OnSelchangeChannel()
+{
+    SelectChannel(m_channelList.GetSelectedData());
 }
 
 void CChannelToneDialog::SelectChannel(int channel)

@@ -38,6 +38,7 @@ protected:
     void OnShowWindow(bool show) override;
 
 private:
+    void OnSelchangeChannel();
     void SelectChannel(int channel);
     bool IsToneBlockChanged();
 

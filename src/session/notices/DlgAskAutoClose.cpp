@@ -6,6 +6,7 @@
 #include "model/Configuration.h"
 #include "session/JXVUIApp.h"
 #include "ui/DlgLayout.h"
+#include "ui/RadioGroup.h"
 #include "ui/WindowHelpers.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ constexpr Answer kAnswers[] = {
     {IDC_AUTO_CLOSE_CLOSE, IDC_AUTO_CLOSE_CLOSE_NOTE},
     {IDC_AUTO_CLOSE_STAY, IDC_AUTO_CLOSE_STAY_NOTE},
 };
+
+constexpr RadioGroup<bool, 2> kCloses{{{IDC_AUTO_CLOSE_STAY, false}, {IDC_AUTO_CLOSE_CLOSE, true}}};
 } // namespace
 
 CDlgAskAutoClose::CDlgAskAutoClose(CWindow parent) : CAppDialog(IDD_ASK_AUTO_CLOSE, parent) {}
@@ -42,9 +45,7 @@ bool CDlgAskAutoClose::OnInitDialog()
     DisableFloatingDialogs();
 
     const bool close = Config().m_stat.m_afterScanAction == AfterScanAction::AskPreferClose;
-    const int preselected = close ? IDC_AUTO_CLOSE_CLOSE : IDC_AUTO_CLOSE_STAY;
-    CheckDlgButton(preselected, true);
-    GotoDlgCtrl(GetDlgItem(preselected));
+    GotoDlgCtrl(ShowChoice(this, kCloses, close));
     return false;
 }
 
@@ -79,7 +80,7 @@ void CDlgAskAutoClose::ShareColumnWidths() const
 void CDlgAskAutoClose::StoreChoice() const
 {
     using enum AfterScanAction;
-    const bool close = IsDlgButtonChecked(IDC_AUTO_CLOSE_CLOSE);
+    const bool close = GetChoice(this, kCloses);
     if (IsDlgButtonChecked(IDC_AUTO_CLOSE_REMEMBER))
         Config().m_stat.m_afterScanAction = close ? Close : Stay;
     else
