@@ -15,7 +15,10 @@
 namespace
 {
 /// For no connection, and then for each bit of the connection kind: three cables, then CONNECTION_NETWORK.
-constexpr std::array kConnectionTexts{IDS_CONNECTION_UNKNOWN, IDS_CONNECTION_USB_FULL_SPEED, IDS_CONNECTION_USB_HIGH_SPEED, IDS_CONNECTION_IEEE_1394, IDS_CONNECTION_WIRED_NETWORK, IDS_CONNECTION_WIRELESS_NETWORK, IDS_CONNECTION_WIRELESS_DIRECT, IDS_CONNECTION_SHARED};
+constexpr std::array kConnectionTexts{IDS_CONNECTION_UNKNOWN,         IDS_CONNECTION_USB_FULL_SPEED,
+                                      IDS_CONNECTION_USB_HIGH_SPEED,  IDS_CONNECTION_IEEE_1394,
+                                      IDS_CONNECTION_WIRED_NETWORK,   IDS_CONNECTION_WIRELESS_NETWORK,
+                                      IDS_CONNECTION_WIRELESS_DIRECT, IDS_CONNECTION_SHARED};
 
 std::wstring GetConnectionText(std::uint8_t kind)
 {

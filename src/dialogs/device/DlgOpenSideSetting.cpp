@@ -97,8 +97,7 @@ void CDlgOpenSideSetting::OnOK()
 {
     for (CAreaSetting& area : Config().Areas())
     {
-        area.m_orientation =
-            GetChoice(this, kFrontUpright) ? kOrientationUpright : kOrientationQuarterTurn;
+        area.m_orientation = GetChoice(this, kFrontUpright) ? kOrientationUpright : kOrientationQuarterTurn;
         area.m_backSideTurn = GetChoice(this, kBackTurned) ? kBackSideTurned : kBackSideUpright;
     }
     Config().ForgetFavorites();

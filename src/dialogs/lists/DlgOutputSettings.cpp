@@ -32,7 +32,9 @@ CDlgOutputSettings::CDlgOutputSettings(int templateId, CWindow parent, int sizeI
                         .ok = IDC_SIZES_OK,
                         .cancel = IDC_SIZES_CANCEL},
                        kMaxUserSizes, sizeId),
-      m_initialId(sizeId), m_destination(destination), m_workLists{Config().m_paperOutputSizes, Config().m_pixelOutputSizes}, m_users(Config())
+      m_initialId(sizeId),
+      m_destination(destination), m_workLists{Config().m_paperOutputSizes, Config().m_pixelOutputSizes},
+      m_users(Config())
 {
     BindCommand(IDC_SIZES_KIND, CBN_SELCHANGE,
                 [this] { SelectList(static_cast<Destination>(m_kindCombo.GetSelectedData())); });

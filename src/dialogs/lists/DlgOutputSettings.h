@@ -59,7 +59,7 @@ private:
     CCustomComboBox m_unitCombo;
 
     int m_initialId;
-    Destination m_destination; ///< Chooses the list.
+    Destination m_destination;           ///< Chooses the list.
     std::array<SizeList, 2> m_workLists; ///< The paper sizes, then the pixel sizes.
     OutputSizeUsers m_users;
 
