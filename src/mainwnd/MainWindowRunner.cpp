@@ -28,7 +28,7 @@ void FilterEnter(MSG& msg)
     PressButtonsWithEnter(msg);
     if (const auto* edit = dynamic_cast<CCustomEdit*>(CWnd::FromHandle(control)))
     {
-        // A combo box reports nothing while the focus only moves between it and its edit.
+        // A combo box need not report a move of the focus between it and its own edit.
         const CWindow dialog = edit->m_pTabTarget ? *edit->m_pTabTarget : control.GetParent();
         dialog.SetFocus();
         dialog.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control.m_hWnd), TRUE);
