@@ -40,6 +40,12 @@ void ForgetHostWishes(STAT_BLOCK& stat)
     stat.m_refreshThumbImages = FALSE;
     stat.m_operationState = OperationState::Idle;
 }
+
+/// The host has ended the session under a progress window. Kept, it would come back as empty pictures.
+bool IsPreviewUnfinished(const STAT_BLOCK& stat)
+{
+    return stat.m_operationState != OperationState::Idle || (stat.m_zoomed && stat.m_imageError);
+}
 } // namespace
 
 bool CJXVUIApp::Enable(bool showWindow, const ENABLE_PARAM& param, ImageDB& images, HostCallback callback)
@@ -202,6 +208,8 @@ void CJXVUIApp::Disable(DISABLE_RESULT* result)
         EndProgress(/*completed=*/false);
         ShowQueuedMessage();
         MainWindow().DestroyMainWindow();
+        if (IsPreviewUnfinished(m_config.m_stat))
+            m_config.DiscardPreview();
         m_config.SaveSettings(/*partialOnly=*/m_noUI);
         ReturnQuit();
     }

@@ -54,6 +54,7 @@ TEST_F(WindowSession, TheHostMayDisableInTheMiddleOfAPreviewOrAScan)
     for (const int button : {IDC_BASIC_PREVIEW, IDC_BASIC_SCAN})
     {
         Open();
+        ASSERT_FALSE(Settings().m_previewDone) << "Half a preview was kept";
         Device().SetFaults({.heldProgress = 500});
         const test::Script host([&] {
             WaitUntilDeviceHolds();
