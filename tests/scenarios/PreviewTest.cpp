@@ -1,6 +1,8 @@
 // The user previews, draws and edits crop frames, works with thumbnails, zooms and turns.
 #include "scenarios/MainWindowScenario.h"
 
+#include "source/Installer.h"
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -370,5 +372,27 @@ TEST_F(PreviewScenario, ThePreviewAndItsFramesAreThereAgainNextTime)
     ASSERT_EQ(pages.size(), 2U);
     ExpectPartOfGlass(pages[1], 0.17, 0.07);
     ExpectFilledWith(pages[1], sim::ChartColor(2, 2));
+}
+
+TEST_F(PreviewScenario, RightToLeftMirrorsTheWindowButNotThePicture)
+{
+    sim::ChooseLanguage(sim::Flatbed(), MAKELANGID(LANG_ARABIC, SUBLANG_DEFAULT));
+    PreviewChart();
+    RECT panel{};
+    RECT picture{};
+    GetWindowRect(Control(IDC_MODE_TABS), &panel);
+    GetWindowRect(Picture(), &picture);
+    EXPECT_LE(panel.right, picture.left);
+
+    // Or the spots below would count from the right as well, and a mirrored picture would pass.
+    ASSERT_FALSE(GetWindowLongW(Picture(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    EXPECT_THAT(ShownAt(Patch(0, 1)), LooksLike(sim::ChartColor(0, 1)));
+    DrawFrame({0.03, 0.28}, {0.23, 0.38});
+    test::Screenshot(m_window, "preview-right-to-left");
+
+    const auto pages = Scan();
+    ASSERT_EQ(pages.size(), 1U);
+    ExpectPartOfGlass(pages[0], 0.20, 0.10);
+    ExpectFilledWith(pages[0], sim::ChartColor(0, 1));
 }
 } // namespace
