@@ -69,6 +69,10 @@ bool CDlgSilentSetting::OnInitDialog()
     if (Config().m_deviceInfo.GetSilentSupport() == SilentSupport::ScheduledWithNote)
         SetControlTextById(IDC_SILENT_NOTE, IDS_SILENT_NOTE);
 
+    // A mirrored picker may show 22:00 as 00:22.
+    for (const int id : {IDC_SILENT_START, IDC_SILENT_END})
+        GetDlgItem(id).ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+
     LoadSettings();
     AddToolTips({IDC_SILENT_OFF, IDC_SILENT_ON, IDC_SILENT_SCHEDULED, IDC_SILENT_START, IDC_SILENT_END});
     UpdateLayout();

@@ -127,6 +127,9 @@ void CPreferenceScanner::InitControls()
     if (!FolderExists(std::wstring(TextIn(stat.m_saveFolder))))
         CopyText(stat.m_saveFolder, GetTemporaryFolder());
     m_saveFolder = TextIn(stat.m_saveFolder);
+    // Paths run left to right in every language.
+    for (const int id : {IDC_SAVE_FOLDER, IDC_SCAN_SOUND_PATH, IDC_END_SOUND_PATH})
+        GetDlgItem(id).ModifyStyleEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, 0);
     ShowPath(IDC_SAVE_FOLDER, m_saveFolder);
     ShowSound(m_scanSound, stat.m_scanSoundOn, TextIn(stat.m_scanSoundPath));
     ShowSound(m_endSound, stat.m_endSoundOn, TextIn(stat.m_endSoundPath));

@@ -59,6 +59,7 @@ bool CDlgAskMultiPageExplain::OnInitDialog()
     layout.FitTextAbove(IDC_MULTI_PAGE_NEXT_TEXT,
                         {IDC_MULTI_PAGE_LINE, IDC_MULTI_PAGE_FINISH_KEY, IDC_MULTI_PAGE_FINISH_NAME,
                          IDC_MULTI_PAGE_FINISH_TEXT, IDC_MULTI_PAGE_DONT_SHOW, IDOK});
+    layout.FitTextAbove(IDC_MULTI_PAGE_FINISH_TEXT, {IDC_MULTI_PAGE_DONT_SHOW, IDOK});
     ForceForeground();
     return true;
 }
