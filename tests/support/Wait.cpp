@@ -165,6 +165,11 @@ void Settle(HWND window)
         return idle;
     };
     PumpMessages();
+    if (!Eventually(isIdle, kLongestHandler))
+        return;
+    // The queue is also empty while its last message is on the way to its handler. A message posted now is
+    // taken only after that.
+    PostMessageW(window, WM_NULL, 0, 0);
     std::ignore = Eventually(isIdle, kLongestHandler);
 }
 } // namespace test
