@@ -167,6 +167,10 @@ void Abandon(const std::string& reason, Where where)
 
 void StartWatchdog()
 {
+    // Wine sets its windowing up at the first call, and loads libraries as it does. Were that call the
+    // watchdog's while a test loads a library, each would wait for the other's lock.
+    DestroyWindow(CreateWindowW(L"Static", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+
     SetUnhandledExceptionFilter(OnCrash);
     std::signal(SIGABRT, OnAbort);
     RestartTimeLimit();
