@@ -137,8 +137,6 @@ struct DEVICE_INFO
     /// Only on or off, kept in the settings and not by the device.
     bool HasSilentSwitch() const { return m_caps.silent == SilentSupport::Switch; }
     bool HasSilentSchedule() const;
-    /// The information window has a row for it.
-    bool ReportsSilentMode() const { return (static_cast<uint8_t>(m_caps.silent) & 0x01) != 0; }
     bool HasPowerSettings() const { return m_caps.powerSettings != 0; }
     bool HasAutoPowerOn() const { return m_caps.autoPowerOn == 1; }
     AutoPowerOff GetAutoPowerOff() const { return m_caps.autoPowerOff; }

@@ -17,7 +17,6 @@ class CButton : public CWnd
 {
 public:
     bool GetCheck() const { return SendMessage(BM_GETCHECK) == BST_CHECKED; }
-    void SetCheck(bool checked) const { SendMessage(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
 };
 
 class CEdit : public CWnd

@@ -22,7 +22,6 @@ public:
     }
     ~CString();
 
-    const wchar_t* GetString() const { return m_text; }
     std::wstring_view View() const { return m_text; }
     operator std::wstring_view() const { return View(); }
     bool IsEmpty() const { return *m_text == L'\0'; }

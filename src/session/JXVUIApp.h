@@ -3,7 +3,7 @@
 // user-interface thread.
 //
 // The host may disable the session from inside any of our message loops. So after a call that pumps messages
-// the session may be over (IsEnabled), and a window's object is never deleted in place, but retired.
+// the session may be over, and a window's object is never deleted in place, but retired.
 #pragma once
 
 #include "base/AppState.h"
@@ -55,7 +55,6 @@ public:
     /// False when the session is refused.
     bool Enable(bool showWindow, const ENABLE_PARAM& param, ImageDB& images, HostCallback callback);
     void Disable(DISABLE_RESULT* result);
-    bool IsEnabled() const { return m_enabled; }
     void AttachHost(HWND parent);
     void NotifyHostSource() const;
 

@@ -77,7 +77,7 @@ TEST_P(Layout, WidensOnlyForTextsThatDoNotFit)
     EXPECT_EQ(m_dialog.GetWindowRect().Width(), width);
 
     const std::wstring text = L"Einstellungen übernehmen";
-    m_dialog.SetDlgItemText(IDOK, text);
+    m_dialog.GetDlgItem(IDOK).SetWindowText(text);
     m_layout.Init(true, m_dialog);
     const double factor = (MeasureText(m_dialog, text).cx + 10.0) / button.Width();
     EXPECT_DOUBLE_EQ(m_layout.WidthFactor(), factor);
@@ -90,7 +90,7 @@ TEST_P(Layout, WidensOnlyForTextsThatDoNotFit)
 
 TEST_P(Layout, ClosesHiddenRowsAndOpensThemAgain)
 {
-    m_dialog.SetDlgItemText(IDC_SAMPLE_THIRD, L"A third choice, with a text that is much too long");
+    m_dialog.GetDlgItem(IDC_SAMPLE_THIRD).SetWindowText(L"A third choice, with a text that is much too long");
     m_layout.Init(true, m_dialog);
     const int height = m_dialog.GetWindowRect().Height();
     const CRect group = RectOf(IDC_SAMPLE_GROUP);
@@ -114,7 +114,7 @@ TEST_P(Layout, ClosesHiddenRowsAndOpensThemAgain)
 
 TEST_P(Layout, MakesRoomForRunningTextAndFollowsAnchors)
 {
-    m_dialog.SetDlgItemText(IDC_SAMPLE_LABEL, LoadResString(IDS_FOLDER_DISK_FULL));
+    m_dialog.GetDlgItem(IDC_SAMPLE_LABEL).SetWindowText(LoadResString(IDS_FOLDER_DISK_FULL));
     m_layout.Init(false, m_dialog);
     const CRect button = RectOf(IDOK);
     const CRect group = RectOf(IDC_SAMPLE_GROUP);

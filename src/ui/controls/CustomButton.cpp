@@ -218,7 +218,7 @@ void CCustomButton::DrawPushLook(HDC dc, ButtonState state, UINT itemState) cons
     if (!themed)
     {
         CRect face = client;
-        if (m_showFocusRect && (itemState & ODS_FOCUS))
+        if (itemState & ODS_FOCUS)
         {
             ::FrameRect(dc, &face, ::GetSysColorBrush(COLOR_WINDOWFRAME));
             face = face.Inflated(-1, -1);
@@ -309,7 +309,7 @@ void CCustomButton::DrawPlainText(HDC dc, HFONT font, ButtonState state, UINT it
 
 void CCustomButton::DrawFocus(HDC dc, int inset, UINT itemState) const
 {
-    if (!m_showFocusRect || !ShowsFocusRect(itemState))
+    if (!ShowsFocusRect(itemState))
         return;
     const CRect rect = GetClientRect().Inflated(-inset, -inset);
     ::DrawFocusRect(dc, &rect);

@@ -55,9 +55,6 @@ public:
 
     /// A checked button stays down. Repaints on a change.
     void SetChecked(bool checked);
-    bool IsChecked() const { return m_checked; }
-
-    void ShowFocusRect(bool show) { m_showFocusRect = show; }
 
 protected:
     void DrawItem(const DRAWITEMSTRUCT& item) override;
@@ -88,7 +85,6 @@ private:
     ButtonText m_text = ButtonText::Shown;
     bool m_mirror = false;
     bool m_checked = false;
-    bool m_showFocusRect = true;
     HoverTracker m_hover;
     ButtonState m_previousState = ButtonState::Normal;
     CTheme m_theme;

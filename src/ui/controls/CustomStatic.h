@@ -19,7 +19,6 @@ public:
 
     /// Repaints on a change. The key colour matters only for a picture without alpha.
     void SetImage(int imageId, ImageMode mode = ImageMode::Centred, COLORREF keyColor = kDefaultKeyColor);
-    int GetImageId() const { return m_imageId; }
 
 protected:
     void DrawItem(const DRAWITEMSTRUCT& item) override;
