@@ -30,7 +30,7 @@ drop_header_segment() {
 # Where the kernel runs no 32-bit programs, QEMU does. Wine starts each process through the preloader
 # beside its loader, so a private copy of the loader gets a script in that place.
 emulate_loader() {
-    local dir=$pool/qemu/lib/wine
+    local dir=$pool/emulator/lib/wine
     wine=("$dir/wine-preloader" "$dir/wine")
     [[ -x ${wine[0]} ]] || (
         flock 9
@@ -42,9 +42,12 @@ emulate_loader() {
         cp "$wine_dir/wine" "$dir/"
         cp -L "$wine_dir/wine-preloader" "$dir/preloader.i386"
         drop_header_segment "$dir/preloader.i386"
-        printf '#!/bin/sh\nWINELOADERNOEXEC=1 exec qemu-i386 "${0%%/*}/preloader.i386" "$@"\n' >"${wine[0]}"
+        gcc -m32 -O1 -Wall -shared -fPIC -nostdlib -fno-stack-protector -o "$dir/threads.so" \
+            "$root/tools/qemu-threads.c"
+        printf '%s\n' '#!/bin/sh' 'export WINELOADERNOEXEC=1' \
+            'exec qemu-i386 -E "LD_PRELOAD=${0%/*}/threads.so" "${0%/*}/preloader.i386" "$@"' >"${wine[0]}"
         chmod +x "${wine[0]}"
-    ) 9>"$pool/qemu.lock"
+    ) 9>"$pool/emulator.lock"
 }
 
 if [[ $arch == win32 ]] && ! /lib/ld-linux.so.2 --version &>/dev/null; then

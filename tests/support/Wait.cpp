@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -116,16 +115,11 @@ void WaitFor(const std::function<bool()>& condition, const std::string& what, Wh
 }
 
 Script::Script(std::function<void()> steps)
+    : m_thread([this, steps = std::move(steps)] {
+          RunReportingExceptions(steps);
+          m_done = true;
+      })
 {
-    std::promise<void> running;
-    const std::future<void> started = running.get_future();
-    m_thread = std::thread([this, steps = std::move(steps), running = std::move(running)]() mutable {
-        running.set_value();
-        RunReportingExceptions(steps);
-        m_done = true;
-    });
-    // Under QEMU, a process in which two threads start at the same moment crashes.
-    started.wait();
 }
 
 void Script::Join() const
