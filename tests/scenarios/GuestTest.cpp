@@ -193,12 +193,3 @@ TEST_F(Guest, TheDeviceNameCannotLeaveTheStatusFolder)
     }
     EXPECT_EQ(StatusFolderFor(std::wstring(MAX_PATH, L'x')), std::nullopt);
 }
-
-TEST_F(Guest, TheLibraryCanBeUnloadedAndLoadedAgain)
-{
-    for (int round = 0; round < 3; ++round)
-    {
-        Connect();
-        EXPECT_TRUE(Source().Scan(Request()));
-    }
-}

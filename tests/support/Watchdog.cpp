@@ -24,6 +24,7 @@ constexpr DWORD kRoundMilliseconds = 500;
 
 std::atomic<ULONGLONG> g_deadline;
 HANDLE g_testThread;
+std::function<void()> g_lastWords;
 
 std::string TestName()
 {
@@ -104,6 +105,8 @@ void WriteBacktrace(CONTEXT context)
 
 [[noreturn]] void EndProcess()
 {
+    if (g_lastWords)
+        g_lastWords();
     std::printf("[  FAILED  ] %s\n", TestName().c_str());
     // A crash in a static destructor comes after the verdict.
     DeleteFileW(L"C:\\exit-code.txt");
@@ -119,6 +122,26 @@ LONG WINAPI OnCrash(EXCEPTION_POINTERS* exception)
                 code == EXCEPTION_ILLEGAL_INSTRUCTION ? " (a trap on undefined behaviour)" : "");
     WriteBacktrace(*exception->ContextRecord);
     EndProcess();
+}
+
+bool IsSystemCode(void* address)
+{
+    MEMORY_BASIC_INFORMATION region{};
+    wchar_t path[MAX_PATH] = {};
+    if (VirtualQuery(address, &region, sizeof region) && region.AllocationBase)
+        GetModuleFileNameW(static_cast<HMODULE>(region.AllocationBase), path, ARRAYSIZE(path));
+    return StrStrIW(path, L"\\windows\\") != nullptr;
+}
+
+/// The system swallows a crash in a window procedure that it has called itself, so that one never comes to
+/// be unhandled.
+LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    const bool crash = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION ||
+                       record.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION ||
+                       record.ExceptionCode == EXCEPTION_INT_DIVIDE_BY_ZERO;
+    return crash && !IsSystemCode(record.ExceptionAddress) ? OnCrash(exception) : EXCEPTION_CONTINUE_SEARCH;
 }
 
 void OnAbort(int)
@@ -172,6 +195,7 @@ void StartWatchdog()
     DestroyWindow(CreateWindowW(L"Static", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
 
     SetUnhandledExceptionFilter(OnCrash);
+    AddVectoredExceptionHandler(FALSE, OnFirstChance);
     std::signal(SIGABRT, OnAbort);
     RestartTimeLimit();
     g_testThread = OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId());
@@ -186,5 +210,10 @@ void SetTimeLimit(DWORD seconds)
 void RestartTimeLimit()
 {
     SetTimeLimit(kUsualSeconds);
+}
+
+void SetLastWords(std::function<void()> lastWords)
+{
+    g_lastWords = std::move(lastWords);
 }
 } // namespace test

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace test
 {
 /// Call once, on the thread that runs the tests.
@@ -11,4 +13,7 @@ void StartWatchdog();
 /// Gives the running test that long from now, in place of the usual time.
 void SetTimeLimit(DWORD seconds);
 void RestartTimeLimit();
+
+/// Runs on the failing thread before the process is ended, to print what the test knows. Empty for none.
+void SetLastWords(std::function<void()> lastWords);
 } // namespace test

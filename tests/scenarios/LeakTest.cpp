@@ -1,0 +1,123 @@
+// What is left in the host's process after many sessions, and after many loadings of the library.
+#include "scenarios/Census.h"
+#include "scenarios/MainWindowScenario.h"
+#include "scenarios/Wastebasket.h"
+#include "support/Watchdog.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+using testing::HasSubstr;
+
+namespace
+{
+constexpr size_t kMiB = 1024 * 1024;
+/// The 32-bit build may be running in an emulator.
+constexpr bool kShortRun = sizeof(void*) == 4;
+
+/// A glass so small that its images take no time.
+sim::DeviceModel SmallFlatbed()
+{
+    sim::DeviceModel model = sim::Flatbed();
+    model.platen = {2 * kUnitsPerInch, 2 * kUnitsPerInch};
+    return model;
+}
+
+class Leaks : public MainWindowScenario
+{
+protected:
+    void Plug()
+    {
+        Connect(SmallFlatbed(), {.platen = sim::OnPlaten::Chart});
+        Device().SetReceiver(&m_wastebasket);
+        m_library = GetModuleHandleW(L"JXVUI.dll");
+    }
+
+    void PreviewAndScan(int round)
+    {
+        // Two rounds in each mode, since switching takes time.
+        Open(round / 2 % 2 == 0 ? UiMode::Basic : UiMode::Advanced);
+        Preview();
+        EXPECT_EQ(Scan().size(), 1U);
+        Source().Disable();
+        ExpectHostLeftAlone();
+        Device().ClearCalls();
+    }
+
+    /// The first rounds fill the system's caches.
+    void ExpectNoGrowth(int firstRounds, int allRounds, size_t heapSlack, const std::function<void(int)>& playRound)
+    {
+        Census before;
+        for (int round = 1; round <= allRounds; ++round)
+        {
+            test::RestartTimeLimit();
+            playRound(round);
+            if (round == firstRounds)
+                before = TakeCensus(m_library);
+        }
+
+        // A thread that has been joined may still be on its way out.
+        Census after;
+        const auto settled = [&] { return GrowthSince(before, after = TakeCensus(m_library), heapSlack).empty(); };
+        EXPECT_TRUE(test::Eventually(settled, 5'000)) << GrowthSince(before, after, heapSlack);
+        for (const auto& [kind, count] : after)
+            std::printf("%20s %9zu %9zu\n", kind.c_str(), before[kind], count);
+    }
+
+    HINSTANCE m_library = nullptr;
+    Wastebasket m_wastebasket;
+};
+} // namespace
+
+TEST_F(Leaks, FiftySessionsLeaveNothingBehind)
+{
+    Plug();
+    ExpectNoGrowth(5, kShortRun ? 9 : 50, kMiB, [&](int round) { PreviewAndScan(round); });
+}
+
+TEST_F(Leaks, LoadingAndUnloadingLeavesNothingBehind)
+{
+    // So that fifty would stay within a MiB.
+    constexpr size_t kSlackForEachLoading = kMiB / 50;
+    constexpr int kFirstRounds = 3;
+    constexpr int kCountedRounds = kShortRun ? 3 : 8;
+    ExpectNoGrowth(kFirstRounds, kFirstRounds + kCountedRounds, kCountedRounds * kSlackForEachLoading, [&](int round) {
+        Plug();
+        PreviewAndScan(round);
+        Disconnect();
+    });
+    EXPECT_EQ(TakeCensus(m_library)["window classes"], 0U);
+}
+
+TEST(Census, FindsEachKindOfPlantedLeak)
+{
+    const HINSTANCE module = GetModuleHandleW(nullptr);
+    const WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .hInstance = module, .lpszClassName = L"Planted"};
+    const BYTE bits[128] = {};
+    ACCEL key{FVIRTKEY, 'A', 1};
+    std::vector<std::vector<char>> blocks;
+
+    const std::pair<const char*, std::function<void()>> leaks[] = {
+        {"window classes", [&] { RegisterClassW(&windowClass); }},
+        {"windows", [&] { CreateWindowW(L"Planted", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, module, nullptr); }},
+        {"menus", CreatePopupMenu},
+        {"icons and cursors", [&] { CreateCursor(module, 0, 0, 32, 32, bits, bits); }},
+        {"accelerator tables", [&] { CreateAcceleratorTableW(&key, 1); }},
+        {"GDI objects", [] { CreateSolidBrush(RGB(1, 2, 3)); }},
+        {"GDI objects", [] { CreateCompatibleDC(nullptr); }},
+        {"kernel handles", [] { CreateEventW(nullptr, FALSE, FALSE, nullptr); }},
+        {"threads", [] { std::thread(Sleep, INFINITE).detach(); }},
+        {"thread-local slots", TlsAlloc},
+        {"heap bytes", [&] { blocks.assign(1100, std::vector<char>(1024)); }},
+        {"heap bytes", [&] { blocks.emplace_back(8 * kMiB); }},
+    };
+    Census before = TakeCensus(module);
+    for (const auto& [kind, plant] : leaks)
+    {
+        plant();
+        const Census after = TakeCensus(module);
+        EXPECT_THAT(GrowthSince(before, after, kMiB), HasSubstr(std::string(kind) + ':'));
+        before = after;
+    }
+}
