@@ -39,7 +39,7 @@ endfunction()
 
 # jxvui_add_dll(NAME SOURCE...): bin/NAME.dll, compiled with NAME_EXPORTS defined.
 function(jxvui_add_dll name)
-    add_library(${name} SHARED ${JXVUI_EMPTY_SOURCE} ${ARGN})
+    add_library(${name} SHARED ${PROJECT_SOURCE_DIR}/cmake/ReleaseRuntime.cpp ${ARGN})
     jxvui_set_up_target(${name})
 endfunction()
 

@@ -15,7 +15,7 @@ std::thread g_lineSender;
 void DescribeScanner()
 {
     const std::uint32_t resolutions[] = {75, 150, 300};
-    const std::uint32_t glass[] = {0, 0, 2550, 3510};
+    const std::uint32_t glass[] = {0, 0, 2400, 3300};
     g_ParamDB.SetParam(PARAM_MODEL_NAME, L"Example");
     g_ParamDB.SetParam(PARAM_SOURCES, kSourcePlaten);
     g_ParamDB.SetParam(PARAM_UNIT_RESOLUTION, 300);
@@ -77,7 +77,8 @@ std::uint32_t __stdcall Callback(std::uint32_t code, const void* in, void* /*out
 } // namespace
 
 // Calls an export of the library.
-#define CALL(name, ...) reinterpret_cast<decltype(&name)>(reinterpret_cast<void*>(GetProcAddress(library, #name)))(__VA_ARGS__)
+#define CALL(name, ...)                                                                                      \
+    reinterpret_cast<decltype(&name)>(reinterpret_cast<void*>(GetProcAddress(library, #name)))(__VA_ARGS__)
 
 std::vector<SIZE> AcquireImages(HWND host)
 {

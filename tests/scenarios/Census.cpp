@@ -1,13 +1,13 @@
 #include "scenarios/Census.h"
 
 #include <tlhelp32.h>
+#include <winternl.h>
 
+#include <string_view>
 #include <vector>
 
 namespace
 {
-constexpr char kHeapBytes[] = "heap bytes";
-
 /// Tries a range of handle values. The tables take an index without its generation in the high word.
 template <class Handle, class Probe>
 size_t CountHandles(UINT_PTR first, UINT_PTR end, UINT_PTR step, Probe exists)
@@ -48,10 +48,17 @@ bool IsAcceleratorTable(HACCEL table)
     return CopyAcceleratorTableW(table, nullptr, 0) > 0;
 }
 
-bool IsKernelHandle(HANDLE handle)
+bool IsEvent(HANDLE handle)
+{
+    UNICODE_STRING type[64] = {}; // The name comes first, and its characters further on.
+    return NtQueryObject(handle, ObjectTypeInformation, type, sizeof type, nullptr) == 0 &&
+           std::wstring_view(type->Buffer, type->Length / sizeof(wchar_t)) == L"Event";
+}
+
+bool IsOtherKernelHandle(HANDLE handle)
 {
     DWORD flags = 0;
-    return GetHandleInformation(handle, &flags);
+    return GetHandleInformation(handle, &flags) && !IsEvent(handle);
 }
 
 size_t CountWindowClasses(HINSTANCE module)
@@ -112,19 +119,20 @@ Census TakeCensus(HINSTANCE module)
         {"icons and cursors", CountUserObjects<HICON>(IsIcon)},
         {"accelerator tables", CountUserObjects<HACCEL>(IsAcceleratorTable)},
         {"GDI objects", CountHandles<HGDIOBJ>(1, kProbedEntries, 1, GetObjectType)},
-        {"kernel handles", CountHandles<HANDLE>(4, kProbedEntries, 4, IsKernelHandle)},
+        {"events", CountHandles<HANDLE>(4, kProbedEntries, 4, IsEvent)},
+        {"other kernel handles", CountHandles<HANDLE>(4, kProbedEntries, 4, IsOtherKernelHandle)},
         {"threads", CountThreads()},
         {"thread-local slots", CountThreadLocalSlots()},
-        {kHeapBytes, CountHeapBytes()},
+        {"heap bytes", CountHeapBytes()},
     };
 }
 
-std::string GrowthSince(const Census& before, const Census& now, size_t heapSlack)
+std::string GrowthSince(const Census& before, const Census& now, Census slack)
 {
     std::string growth;
     for (const auto& [kind, count] : now)
     {
-        if (count > before.at(kind) + (kind == kHeapBytes ? heapSlack : 0))
+        if (count > before.at(kind) + slack[kind])
             growth += kind + ": " + std::to_string(before.at(kind)) + " -> " + std::to_string(count) + '\n';
     }
     return growth;

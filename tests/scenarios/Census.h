@@ -1,5 +1,5 @@
-// Counts what this process holds of the system's. GetGuiResources gives 0 under Wine, so the handle tables are
-// probed entry by entry.
+// Counts what this process holds of the system's. GetGuiResources gives 0 under Wine, so the handle tables
+// are probed entry by entry.
 #pragma once
 
 #include <windows.h>
@@ -13,5 +13,5 @@ using Census = std::map<std::string, size_t>;
 /// The window classes counted are those of that module, which need not be loaded any more.
 Census TakeCensus(HINSTANCE module);
 
-/// One line for each kind that has grown since, the heap by more than the slack; empty when none has.
-std::string GrowthSince(const Census& before, const Census& now, size_t heapSlack);
+/// One line for each kind that has grown by more than its slack; empty when none has.
+std::string GrowthSince(const Census& before, const Census& now, Census slack);

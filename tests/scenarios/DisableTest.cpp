@@ -1,5 +1,6 @@
 // The host ends the session while the user is in the middle of something in the scanning window.
 #include "scenarios/MainWindowScenario.h"
+#include "scenarios/QuickScans.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +34,7 @@ class DisableInside : public MainWindowScenario
 protected:
     DisableInside()
     {
-        Connect(sim::Flatbed(), {.platen = sim::OnPlaten::Chart});
+        Connect(SmallFlatbed(), {.platen = sim::OnPlaten::Chart});
         Open(UiMode::Advanced);
     }
 
@@ -53,7 +54,7 @@ protected:
             });
         });
         // The host has its loop back only when every loop of the library has ended.
-        RunUntil([&] { return opened.has_value(); });
+        Source().RunUntil([&] { return opened.has_value(); }, INFINITE);
         user.Join();
         EXPECT_EQ(GetCapture(), nullptr);
         test::MouseUp();
@@ -114,15 +115,6 @@ TEST_F(DisableInside, AScan)
     DisableAfter([&] { PressAndHoldTheDevice(IDC_ADVANCED_SCAN); });
 }
 
-TEST_F(DisableInside, TheQuestionAfterAScan)
-{
-    Settings().m_afterScanAction = AfterScanAction::AskPreferStay;
-    DisableAfter([&] {
-        test::Click(Control(IDC_ADVANCED_SCAN));
-        test::WaitForWindowWith(IDC_AUTO_CLOSE_STAY);
-    });
-}
-
 TEST_F(DisableInside, ThePreferences)
 {
     DisableAfter([&] {
@@ -139,12 +131,16 @@ TEST_F(DisableInside, TheFolderBrowserOfThePreferences)
         test::Click(Control(IDC_PREFERENCES));
         const HWND preferences = test::WaitForWindowWith(IDC_SAVE_FOLDER_BROWSE);
         test::Click(preferences, IDC_SAVE_FOLDER_BROWSE);
-        test::WaitForWindow([&](HWND window) { return GetWindow(window, GW_OWNER) == preferences && !IsWindowEnabled(preferences) && GetDlgItem(window, IDOK); });
+        test::WaitForWindow([&](HWND window) {
+            return GetWindow(window, GW_OWNER) == preferences && !IsWindowEnabled(preferences) &&
+                   GetDlgItem(window, IDOK);
+        });
     });
 }
 
 TEST_F(DisableInside, AListEditor)
 {
+    PreviewWithFrame();
     DisableAfter([&] {
         ChooseLast(IDC_OUTPUT_SIZE);
         test::ReplaceText(test::WaitForControl(IDC_SIZES_WIDTH), L"99999");

@@ -1,11 +1,11 @@
 // The example of the documents, with a user at its window.
 #include "example/Module.h"
 #include "ids/Controls.h"
-#include "support/Driver.h"
+#include "scenarios/Scenario.h"
 
-#include <gtest/gtest.h>
+using Example = Scenario;
 
-TEST(Example, PreviewsAndScansItsBlankSheet)
+TEST_F(Example, PreviewsAndScansItsBlankSheet)
 {
     const test::Script user([] {
         const HWND window = test::WaitForWindowWith(IDC_BASIC_PREVIEW);
@@ -16,14 +16,12 @@ TEST(Example, PreviewsAndScansItsBlankSheet)
                    test::PixelAt(picture, test::CentreOf(picture)) == RGB(255, 255, 255);
         };
         test::WaitFor(showsTheSheet, "the preview");
-        test::Screenshot(window, "example");
+        // The window closes after the scan.
         test::Click(window, IDC_BASIC_SCAN);
-        test::Click(test::WaitForControl(IDC_AUTO_CLOSE_CLOSE));
-        test::Click(test::WaitForControl(IDOK));
     });
-    const std::vector<SIZE> images = AcquireImages(nullptr);
+    const std::vector<SIZE> images = AcquireImages(HostWindow());
 
     ASSERT_EQ(images.size(), 1U);
-    EXPECT_EQ(images[0].cx, 2550);
-    EXPECT_EQ(images[0].cy, 3510);
+    EXPECT_EQ(images[0].cx, 2400);
+    EXPECT_EQ(images[0].cy, 3300);
 }

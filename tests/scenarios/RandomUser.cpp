@@ -122,7 +122,8 @@ void RandomUser::ReturnToMainWindow()
         Note("Escape from " + NameOf(front));
         if (!IsPopUp(front) && GetForegroundWindow() != front)
             test::TryOnThreadOf(front, [front] { SetForegroundWindow(front); });
-        test::Press(VK_ESCAPE);
+        // Wine's task dialog ignores Escape unless it has a Cancel button.
+        test::Press(test::IsBox(front) && !test::FindControl(front, IDCANCEL) ? VK_RETURN : VK_ESCAPE);
         std::ignore = test::Eventually([front] { return !IsWindowVisible(front); }, 500);
     }
 }
@@ -322,8 +323,8 @@ void RandomUser::TurnWheel(HWND window)
 void RandomUser::PressKey()
 {
     WORD modifier = 0;
-    WORD key = OneOf<WORD>({VK_TAB, VK_TAB, VK_RETURN, VK_SPACE, VK_ESCAPE, VK_DELETE, VK_BACK, VK_LEFT, VK_RIGHT,
-                            VK_UP, VK_DOWN, VK_HOME, VK_END, VK_PRIOR, VK_NEXT, VK_F1, VK_F4});
+    WORD key = OneOf<WORD>({VK_TAB, VK_TAB, VK_RETURN, VK_SPACE, VK_ESCAPE, VK_DELETE, VK_BACK, VK_LEFT,
+                            VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_PRIOR, VK_NEXT, VK_F1, VK_F4});
     if (OneIn(4))
     {
         modifier = OneOf<WORD>({VK_MENU, VK_MENU, VK_CONTROL});
@@ -342,8 +343,8 @@ void RandomUser::TypeOver(HWND edit)
 {
     const std::wstring text =
         OneIn(2) ? std::to_wstring(Pick(OneOf({10, 100, 300, 1500})))
-                 : OneOf({L"", L"0", L"-1", L"-", L".", L"0.01", L"1.5", L"2,5", L"99999", L"4294967296", L"1e9",
-                          L"a", L" ", L"%s%n", L"a&b\\", L"\u65E5\u672C"});
+                 : OneOf({L"", L"0", L"-1", L"-", L".", L"0.01", L"1.5", L"2,5", L"99999", L"4294967296",
+                          L"1e9", L"a", L" ", L"%s%n", L"a&b\\", L"\u65E5\u672C"});
     Click(edit, test::CentreOf(edit));
     if (test::FocusedWindow() != edit)
         return;
@@ -360,7 +361,7 @@ void RandomUser::Note(const std::string& line)
 {
     constexpr size_t kKeptLines = 40;
     const std::lock_guard lock(m_journalLock);
-    m_journal.push_back(line);
+    m_journal.push_back(std::to_string((Clock::now() - m_start) / 1ms) + " ms: " + line);
     if (m_journal.size() > kKeptLines)
         m_journal.pop_front();
 }
@@ -376,7 +377,8 @@ std::string RandomUser::Journal() const
 
 std::string RandomUser::Summary() const
 {
-    std::string text = std::to_string(m_steps) + " steps over " + std::to_string(m_visits.size()) + " controls in";
+    std::string text =
+        std::to_string(m_steps) + " steps over " + std::to_string(m_visits.size()) + " controls in";
     for (const std::wstring& title : m_titles)
         text += " \"" + test::ToUtf8(title) + '"';
     return text;

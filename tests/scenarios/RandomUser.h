@@ -66,6 +66,7 @@ private:
     std::map<std::string, int> m_visits;
     std::set<std::wstring> m_titles;
     int m_steps = 0;
+    Clock::time_point m_start = Clock::now();
 
     HWND m_modalWindow = nullptr;
     Clock::time_point m_modalSince;

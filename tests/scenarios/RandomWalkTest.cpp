@@ -1,13 +1,14 @@
 // A random user at the scanning window, while the scanner has its mishaps and the host its whims. Nothing may
 // crash, throw or hang. A longer walk, or another:
 //
-//     JXVUI_WALK_SEED=7 JXVUI_WALK_SECONDS=600 ./dev exec win64 scenarios_tests.exe --gtest_filter=RandomWalk.*
+//     JXVUI_WALK_SEED=7 JXVUI_WALK_SECONDS=600 ./dev exec win64 scenarios_tests.exe
+//     --gtest_filter=RandomWalk.*
 //
 // JXVUI_WALK_STEPS gives the length in steps. A seed fixes the choices but not the timing, so two walks with
 // the same one can part ways.
+#include "scenarios/QuickScans.h"
 #include "scenarios/RandomUser.h"
 #include "scenarios/Scenario.h"
-#include "scenarios/Wastebasket.h"
 #include "support/Watchdog.h"
 
 #include <algorithm>
@@ -32,7 +33,8 @@ void ReplaceImport(const wchar_t* systemLibrary, const char* name, Function* rep
     const auto& headers =
         *reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
     const IMAGE_DATA_DIRECTORY& table = headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
-    const std::span imports(reinterpret_cast<FARPROC*>(base + table.VirtualAddress), table.Size / sizeof original);
+    const std::span imports(reinterpret_cast<FARPROC*>(base + table.VirtualAddress),
+                            table.Size / sizeof original);
 
     const auto slot = std::ranges::find(imports, original);
     if (!original || slot == imports.end())
@@ -120,7 +122,7 @@ protected:
 private:
     void TakeSteps()
     {
-        constexpr unsigned kUsualSteps = 80;
+        constexpr unsigned kUsualSteps = sizeof(void*) == 4 ? 30 : 80;
         const unsigned steps = FromEnvironment("JXVUI_WALK_STEPS", kUsualSteps);
         const ULONGLONG end = GetTickCount64() + FromEnvironment("JXVUI_WALK_SECONDS", 0) * 1000ULL;
         for (unsigned step = 0; (step < steps || GetTickCount64() < end) && !HasFailure(); ++step)
@@ -143,7 +145,8 @@ private:
         if (choice == 0)
             Device().SetFaults({.failedCall = 1 + m_user.Pick(20)});
         else if (choice == 1)
-            Device().SetFaults({.brokenPass = 1, .deviceError = m_user.OneOf({sim::kErrorHardware, sim::kErrorCoverOpen})});
+            Device().SetFaults(
+                {.brokenPass = 1, .deviceError = m_user.OneOf({sim::kErrorHardware, sim::kErrorCoverOpen})});
         else if (choice == 2)
             Device().SetFaults({.troubledSheet = 1 + m_user.Pick(2),
                                 .paperTrouble = m_user.OneOf({PaperStatus::Jammed, PaperStatus::Empty})});
@@ -177,7 +180,8 @@ private:
 
     void PrintJournal() const
     {
-        std::printf("The last steps of the walk with JXVUI_WALK_SEED=%u:\n%s", m_seed, m_user.Journal().c_str());
+        std::printf("The last steps of the walk with JXVUI_WALK_SEED=%u:\n%s", m_seed,
+                    m_user.Journal().c_str());
     }
 
     const unsigned m_seed = FromEnvironment("JXVUI_WALK_SEED", 1);

@@ -70,12 +70,17 @@ void Scenario::Connect(const sim::DeviceModel& model, const sim::Originals& orig
 
 void Scenario::Disconnect()
 {
+    UnloadLibrary();
+    m_device.reset();
+}
+
+void Scenario::UnloadLibrary()
+{
     if (!m_source)
         return;
     m_source->Disable();
     ExpectHostLeftAlone();
     m_source.reset();
-    m_device.reset();
     EXPECT_EQ(GetModuleHandleW(L"JXVUI.dll"), nullptr) << "The library is still loaded";
 }
 
@@ -88,8 +93,9 @@ sim::Device& Scenario::Device()
 
 sim::DataSource& Scenario::Source()
 {
+    sim::Device& device = Device();
     if (!m_source)
-        Connect();
+        m_source.emplace(device, m_hostWindow);
     return *m_source;
 }
 

@@ -31,6 +31,8 @@ protected:
     void Connect(const sim::DeviceModel& model = sim::Flatbed(), const sim::Originals& originals = {});
     /// Disables, terminates and unloads, and checks that nothing is left.
     void Disconnect();
+    /// The same, but the scanner stays, and Source loads the library again.
+    void UnloadLibrary();
 
     // The first of these that is called connects the flatbed, unless a scanner is connected.
     sim::Device& Device();
