@@ -40,6 +40,7 @@ endfunction()
 # jxvui_add_dll(NAME SOURCE...): bin/NAME.dll, compiled with NAME_EXPORTS defined.
 function(jxvui_add_dll name)
     add_library(${name} SHARED ${PROJECT_SOURCE_DIR}/cmake/ReleaseRuntime.cpp ${ARGN})
+    target_link_options(${name} PRIVATE LINKER:--wrap=pthread_once)
     jxvui_set_up_target(${name})
 endfunction()
 

@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include <shlwapi.h>
-#include <tlhelp32.h>
 
 #include <cstdio>
 
@@ -22,14 +21,16 @@ constexpr bool kShortRun = sizeof(void*) == 4;
 /// Some of Wine's own libraries leave registry keys, a mutex or a bitmap behind each time that they go.
 void KeepSystemLibrariesLoaded()
 {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0);
-    MODULEENTRY32W module{.dwSize = sizeof module};
-    for (BOOL more = Module32FirstW(snapshot, &module); more; more = Module32NextW(snapshot, &module))
+    // The calls that list modules read the process from outside, which finds none in an emulator.
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region); at += region.RegionSize)
     {
-        if (StrStrIW(module.szExePath, LR"(\windows\)"))
-            GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, module.szExePath, &module.hModule);
+        auto module = static_cast<HMODULE>(region.AllocationBase);
+        wchar_t path[MAX_PATH] = {};
+        if (region.Type == MEM_IMAGE && GetModuleFileNameW(module, path, MAX_PATH) &&
+            StrStrIW(path, LR"(\windows\)"))
+            GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, path, &module);
     }
-    CloseHandle(snapshot);
 }
 
 class Leaks : public MainWindowScenario
