@@ -231,15 +231,18 @@ void ReportIdle(const std::string& name, PreviewedSession& session, double floor
     };
     LoadOfLoop(dispatch); // What the last drag left to do.
 
-    // The marching frame is drawn outside WM_PAINT, so every such message is one too many.
-    g_paints = 0;
-    const CUniqueHandle<HHOOK, ::UnhookWindowsHookEx> hook(
-        ::SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaint, nullptr, ::GetCurrentThreadId()));
-    bench::Report({.name = name + " (floor: a bare 50 ms timer)",
+    bench::Report({.name = name + " (floor: a timer)",
                    .value = LoadOfLoop(dispatch),
                    .floor = floor,
                    .target = 5,
                    .unit = "% core"});
+
+    // In a pass of its own, since the hook makes every sent message several times as dear.
+    // The marching frame is drawn outside WM_PAINT, so every such message is one too many.
+    g_paints = 0;
+    const CUniqueHandle<HHOOK, ::UnhookWindowsHookEx> hook(
+        ::SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaint, nullptr, ::GetCurrentThreadId()));
+    LoadOfLoop(dispatch);
     bench::Report({.name = name + ": repaints in 4 seconds",
                    .value = static_cast<double>(g_paints),
                    .floor = 0,
@@ -252,6 +255,6 @@ const bench::Benchmark kIdle(L"window-idle", [] {
     PreviewedSession session;
     ReportIdle("Idle window in advanced mode", session, floor);
     session.OpenFloatingWindows();
-    ReportIdle("Idle with every floating window open", session, floor);
+    ReportIdle("Idle with all floating windows", session, floor);
 });
 } // namespace
