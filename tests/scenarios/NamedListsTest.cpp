@@ -118,6 +118,7 @@ TEST_F(NamedLists, AToneFavouriteBringsItsAdjustmentsAndItsDialogBack)
     test::Click(Control(IDC_OPEN_BRIGHTNESS_CONTRAST));
     test::ReplaceText(test::WaitForControl(IDC_BRIGHTNESS_EDIT), L"40");
     test::Press(VK_TAB);
+    WaitUntilIdle(); // The next tick renders the thumbnails under a progress window, which would eat a click.
     Save(kToneFavorites, L"Brighter");
     test::Click(test::WaitForControl(IDC_BC_CLOSE));
     test::Click(Control(IDC_RESET_TONES));
