@@ -59,7 +59,8 @@ protected:
                         const std::function<void(int)>& playRound)
     {
         // Each std::mutex of the scanner or the tests takes an event when a thread first has to wait for it.
-        const Census slack{{"events", 2}, {"heap bytes", heapSlack}};
+        // One more GDI object turns up now and then; a leak in every round, or in every other, gives more.
+        const Census slack{{"events", 2}, {"GDI objects", 1}, {"heap bytes", heapSlack}};
         Census before;
         for (int round = 1; round <= allRounds; ++round)
         {

@@ -226,7 +226,9 @@ TEST_F(Session, TheResultWindowKeepsTheTransferOpenUntilItsOk)
     const test::Script user([] {
         const HWND result = test::WaitForWindowWith(IDC_SCAN_RESULT_LIST);
         test::WaitFor([&] { return IsWindowEnabled(GetDlgItem(result, IDC_SCAN_RESULT_OK)); });
-        EXPECT_EQ(SendDlgItemMessageW(result, IDC_SCAN_RESULT_LIST, LB_GETCOUNT, 0, 0), 3);
+        // The last page is posted to the list, and may arrive a moment later.
+        EXPECT_TRUE(test::Eventually(
+            [&] { return SendDlgItemMessageW(result, IDC_SCAN_RESULT_LIST, LB_GETCOUNT, 0, 0) == 3; }));
         EXPECT_EQ(theApp.GetSessionState(), SESSION_TRANSFERRING);
         test::Click(result, IDC_SCAN_RESULT_OK);
     });
