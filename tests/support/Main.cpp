@@ -15,6 +15,8 @@ class CleanSlate : public testing::EmptyTestEventListener
     void OnTestStart(const testing::TestInfo&) override
     {
         test::RestartTimeLimit();
+        // The screen keeps its pointer where the last test left it, which may be over this one's controls.
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
         test::ClearSandbox();
     }
 
