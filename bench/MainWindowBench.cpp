@@ -3,6 +3,7 @@
 
 #include "ids/Controls.h"
 #include "ids/Dialogs.h"
+#include "model/Configuration.h"
 #include "platform/Gdi.h"
 #include "platform/Module.h"
 #include "platform/Scope.h"
@@ -70,6 +71,15 @@ public:
     }
 
     CWindow Picture() const { return m_picture; }
+
+    /// As a line of a new preview would: one pixel of it, in the library's own configuration.
+    void ChangePreview() const
+    {
+        DIB_IMAGE& preview = m_source.Library().getConfiguration()->m_previewImage;
+        preview.m_bits[0] ^= 0xFF;
+        preview.m_dirty = TRUE;
+    }
+
     void Pass(MSG& message) { m_source.PassMessage(message); }
 
 private:
@@ -175,13 +185,22 @@ double TimeBareStretch(CWindow picture)
 const bench::Benchmark kRepaint(L"window-repaint", [] {
     const PreviewedSession session;
     const CWindow picture = session.Picture();
-    const double time = bench::Milliseconds([&] {
+    const auto repaint = [&] {
         picture.Invalidate();
         picture.UpdateWindow();
+    };
+    const double time = bench::Milliseconds(repaint);
+    const double timeChanged = bench::Milliseconds([&] {
+        session.ChangePreview();
+        repaint();
     });
     const double floor = TimeBareStretch(picture);
     bench::Report({.name = "Repaint the preview with 12 frames (floor: halftone stretch)",
                    .value = time,
+                   .floor = floor,
+                   .target = 2 * floor});
+    bench::Report({.name = "The same, after a pixel of the preview changed",
+                   .value = timeChanged,
                    .floor = floor,
                    .target = 2 * floor});
 });

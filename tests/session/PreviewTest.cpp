@@ -8,6 +8,7 @@
 #include "session/workers/Worker.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -181,6 +182,38 @@ TEST_F(Preview, IsShownInEveryOrientation)
         EXPECT_EQ(picture.Size(), CSize(OrientSize(orientation, size)));
         EXPECT_EQ(picture.Patch(patch.x, patch.y), sim::ChartColor(0, 1)) << orientation;
     }
+}
+
+TEST_F(Preview, ItsDigestChangesWithEverythingThatIsShownAndNothingElse)
+{
+    PreviewChart();
+    m_config.SetAreaQuad(Inches(2, 0, 4, 3));
+    ASSERT_TRUE(RunThumbnailScan(nullptr));
+    const auto digest = [&] { return DigestPreviewBitmap(m_config, kCurrentArea); };
+    const PreviewDigest first = digest();
+    EXPECT_EQ(first.size, Compose().Size());
+    m_config.SetResolution(600);
+    m_config.GetArea().m_selected = !m_config.GetArea().m_selected;
+    EXPECT_EQ(digest(), first);
+
+    DIB_IMAGE& preview = m_config.m_previewImage;
+    DIB_IMAGE& frame = m_config.GetArea().m_frameImage;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a pixel of the preview", [&] { preview.m_bits[preview.m_dataSize / 2] ^= 1; }},
+        {"the last pixel of a frame's image", [&] { frame.m_bits[frame.m_dataSize - 1] ^= 1; }},
+        {"where a frame's image lies", [&] { ++frame.m_left; }},
+        {"the lines received", [&] { --preview.m_linesDone; }},
+        {"the orientation", [&] { m_config.GetArea().m_orientation = ORIENTATION_MIRRORED; }},
+        {"the view", [&] { m_stat.m_thumbnailView = TRUE; }},
+    };
+    for (const auto& [change, make] : changes)
+    {
+        const PreviewDigest before = digest();
+        make();
+        EXPECT_NE(digest(), before) << change;
+    }
+    FreeDibImage(m_config.GetArea().m_thumbImage);
+    EXPECT_EQ(digest(), PreviewDigest{});
 }
 
 TEST_F(Preview, OnlyChangedAreasAreFetchedAndLaidOverIt)

@@ -48,6 +48,12 @@ int CPicWnd::OnCreate()
     return CWnd::OnCreate();
 }
 
+void CPicWnd::OnDestroy()
+{
+    m_backdrop.Reset(); // The object may outlive its window.
+    CWnd::OnDestroy();
+}
+
 void CPicWnd::OnSize(UINT, CSize)
 {
     UpdateImageRect();
@@ -56,7 +62,6 @@ void CPicWnd::OnSize(UINT, CSize)
 void CPicWnd::UpdateImageRect()
 {
     m_imageRect = QuadBoundingRect(Config().GetAreaBounds(m_area));
-    m_backdrop.Reset();
     Invalidate(false);
 }
 
@@ -143,7 +148,6 @@ void CPicWnd::SetScrollPosition(CPoint position)
             return;
         state.position = state.Clamp(wanted);
         ::SetScrollPos(m_hWnd, bar, state.position, TRUE);
-        m_backdrop.Reset();
         Invalidate(false);
     };
     if (m_hScrollShown)

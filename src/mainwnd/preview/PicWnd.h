@@ -6,6 +6,7 @@
 #include "mainwnd/preview/PictureMapping.h"
 #include "platform/Gdi.h"
 #include "platform/Wnd.h"
+#include "session/PreviewComposition.h"
 
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
 
 protected:
     int OnCreate() override;
+    void OnDestroy() override;
     void OnSize(UINT type, CSize client) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
@@ -82,7 +84,7 @@ private:
 
     // Painting (PicWndPaint.cpp)
     void CreateFrameBrush();
-    void KeepBackdrop();
+    void UpdateBackdrop();
     void PaintPicture(HDC dc) const;
     void DrawHint(HDC dc) const;
     void DrawFrames(HDC dc) const;
@@ -103,7 +105,18 @@ private:
     CPoint m_panOrigin;           ///< The press point plus the scroll positions.
     bool m_dragging = false;      ///< The mouse is captured.
     bool m_dragRectDrawn = false; ///< The frame has begun to follow it.
-    CBitmap m_backdrop;           ///< The picture without its frames, kept while one is dragged.
+
+    /// What the backdrop shows: the same key, the same pixels.
+    struct BackdropKey
+    {
+        PreviewDigest preview;
+        CRect visible; ///< Of the composed preview.
+        CSize client;
+
+        bool operator==(const BackdropKey&) const = default;
+    };
+    CBitmap m_backdrop; ///< The picture without its frames, at the size of the client area; none without one.
+    BackdropKey m_backdropKey;
 
     CBrush m_frameBrush;
     int m_animPhase = 0;

@@ -165,8 +165,9 @@ void CPicWnd::DragFrame(CPoint point)
     m_hitZone = drag.zone;
     m_anchor = drag.anchor;
     config.SetAreaQuad(QuadFromRect(m_dragRect), m_hitArea);
-    m_dragRectDrawn = true;
-    KeepBackdrop();
+    // The picture beneath is held as it is now until the drag ends.
+    if (!std::exchange(m_dragRectDrawn, true))
+        UpdateBackdrop();
     Invalidate(false);
 }
 
@@ -210,7 +211,6 @@ void CPicWnd::EndDrag()
         return;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
-    m_backdrop.Reset();
     if (std::exchange(m_dragRectDrawn, false))
     {
         Config().GetArea(m_hitArea).m_hasFrame = TRUE;

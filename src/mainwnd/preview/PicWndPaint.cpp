@@ -80,6 +80,9 @@ void CPicWnd::OnPaint()
     if (client.IsEmpty() || (Config().m_stat.IsCompactMode() && !App().m_noUI))
         return;
 
+    // A frame that is being drawn changes nothing beneath it, and must not wait for the pixels to be read.
+    if (!m_dragRectDrawn || !m_backdrop)
+        UpdateBackdrop();
     const CBackBuffer dc(screen, client);
     if (m_backdrop)
         ::BitBlt(dc, 0, 0, client.Width(), client.Height(), CMemoryDC(dc, m_backdrop), 0, 0, SRCCOPY);
@@ -89,18 +92,30 @@ void CPicWnd::OnPaint()
     MainView().DrawRubberBand(dc, this);
 }
 
-/// A drag repaints at every move, and stretching the preview each time would make the frame lag.
-void CPicWnd::KeepBackdrop()
+/// Stretching the preview takes many times longer than copying the result, so the result is kept: a picture
+/// that is uncovered, or whose frames change, is repainted from it. Whatever goes into it is in the key.
+void CPicWnd::UpdateBackdrop()
 {
-    if (m_backdrop)
+    CConfiguration& config = Config();
+    const PreviewDigest preview =
+        config.m_stat.m_previewDone ? DigestPreviewBitmap(config, m_area) : PreviewDigest{};
+    const BackdropKey key{preview, GetMapping().VisiblePart(preview.size), GetClientRect().Size()};
+    if (m_backdrop && key == m_backdropKey)
+        return;
+    // Drawing into fresh memory takes a third longer, so the bitmap stays while the size does.
+    if (key.visible.IsEmpty() || key.client != m_backdropKey.client)
+        m_backdrop.Reset();
+    m_backdropKey = key;
+    if (key.visible.IsEmpty())
         return;
     const CClientDC screen(m_hWnd);
-    const CRect client = GetClientRect();
-    m_backdrop.Reset(::CreateCompatibleBitmap(screen, client.Width(), client.Height()));
+    if (!m_backdrop)
+        m_backdrop.Reset(::CreateCompatibleBitmap(screen, key.client.cx, key.client.cy));
     if (m_backdrop)
         PaintPicture(CMemoryDC(screen, m_backdrop));
 }
 
+/// Straight into the device context: where there is no picture, or no memory to keep one.
 void CPicWnd::PaintPicture(HDC dc) const
 {
     CConfiguration& config = Config();
