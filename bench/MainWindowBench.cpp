@@ -92,6 +92,11 @@ private:
     CWindow m_picture;
 };
 
+INT_PTR CALLBACK PlainDialogProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
 /// The same templates with no code behind them, shown or hidden as the library has them at first.
 double TimeBareTemplates(const CRect& place)
 {
@@ -115,8 +120,7 @@ double TimeBareTemplates(const CRect& place)
     HWND frame = nullptr;
     const ScopeExit destroy([&] { ::DestroyWindow(frame); });
     const auto create = [&](int templateId) {
-        const HWND dialog = ::CreateDialogW(instance, MAKEINTRESOURCEW(templateId), frame,
-                                            [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; });
+        const HWND dialog = ::CreateDialogW(instance, MAKEINTRESOURCEW(templateId), frame, PlainDialogProc);
         if (!dialog)
             throw std::runtime_error("A template makes no window");
         return dialog;
