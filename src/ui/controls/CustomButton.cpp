@@ -49,6 +49,11 @@ int SkinOf(const ButtonImages& images, ButtonState state, bool focused)
     }
 }
 
+bool IsToolBarLook(ButtonLook look)
+{
+    return look == ButtonLook::ToolBar;
+}
+
 bool CanAnimate()
 {
     BOOL wanted = FALSE;
@@ -92,10 +97,12 @@ bool CCustomButton::SetImages(const ButtonImages& images, ButtonLook look, Butto
     if (images.normal == m_images.normal)
         return false;
     m_images = images;
-    m_look = look;
+    const bool sameTheme = IsToolBarLook(std::exchange(m_look, look)) == IsToolBarLook(look);
     m_text = text;
     m_mirror = mirror;
-    OpenThemeForLook();
+    // Opening a theme is dear, and the push and skinned looks share one.
+    if (!sameTheme)
+        OpenThemeForLook();
     Invalidate(false);
     return true;
 }
@@ -138,7 +145,7 @@ void CCustomButton::OnThemeChanged()
 
 void CCustomButton::OpenThemeForLook()
 {
-    m_theme = OpenTheme(this, m_look == ButtonLook::ToolBar ? L"ToolBar" : L"Button");
+    m_theme = OpenTheme(this, IsToolBarLook(m_look) ? L"ToolBar" : L"Button");
     UpdateAnimations();
 }
 
