@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "platform/Wnd.h"
+
 #include <iterator>
 
 // The null tests below are for the calls in which a null window means the thread or the whole desktop.
@@ -34,6 +36,13 @@ bool CWindow::IsOfClass(const wchar_t* className) const
     wchar_t name[64] = {};
     ::GetClassNameW(m_hWnd, name, static_cast<int>(std::size(name)));
     return ::CompareStringOrdinal(name, -1, className, -1, TRUE) == CSTR_EQUAL;
+}
+
+CWindow CWindow::GetDlgItem(int id) const
+{
+    if (const CWnd* object = CWnd::FromHandle(m_hWnd))
+        return object->FindDlgItem(id);
+    return m_hWnd ? ::GetDlgItem(m_hWnd, id) : nullptr;
 }
 
 LRESULT CWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const

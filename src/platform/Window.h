@@ -27,7 +27,7 @@ public:
     // Relatives
     CWindow GetParent() const { return ::GetParent(m_hWnd); }
     CWindow GetTopLevel() const { return ::GetAncestor(m_hWnd, GA_ROOT); }
-    CWindow GetDlgItem(int id) const { return m_hWnd ? ::GetDlgItem(m_hWnd, id) : nullptr; }
+    CWindow GetDlgItem(int id) const;
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 
     // Text and style

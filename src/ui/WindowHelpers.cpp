@@ -49,7 +49,7 @@ void SetTabOrder(CWindow dialog, std::span<const int> controlIds)
 {
     for (const int id : controlIds)
     {
-        if (const CWindow control = ::GetDlgItem(dialog, id))
+        if (const CWindow control = dialog.GetDlgItem(id))
             ::SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0,
                            SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE);
     }
@@ -83,7 +83,7 @@ void SwapWindowTexts(CWindow first, CWindow second)
 
 void SetDlgItemTextIfChanged(CWindow dialog, int controlId, const std::wstring& text)
 {
-    const CWindow control = ::GetDlgItem(dialog, controlId);
+    const CWindow control = dialog.GetDlgItem(controlId);
     if (control && control.GetWindowText() != text)
         control.SetWindowText(text);
 }
