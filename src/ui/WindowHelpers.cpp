@@ -173,9 +173,13 @@ bool HasBoldFont(CWindow window)
 
 CSize MeasureText(CWindow window, const std::wstring& text, UINT format, int width)
 {
-    const CClientDC dc(window);
-    const CSelectObject font(dc, window.GetFont());
+    return CTextMeter().Measure(window, text, format, width);
+}
+
+CSize CTextMeter::Measure(CWindow window, const std::wstring& text, UINT format, int width) const
+{
+    const CSelectObject font(m_dc, window.GetFont());
     RECT rect{0, 0, width, 0};
-    ::DrawTextW(dc, text.c_str(), -1, &rect, format | DT_CALCRECT);
+    ::DrawTextW(m_dc, text.c_str(), -1, &rect, format | DT_CALCRECT);
     return {rect.right, rect.bottom};
 }

@@ -2,6 +2,7 @@
 // when there is nothing to change.
 #pragma once
 
+#include "platform/Gdi.h"
 #include "platform/Handles.h"
 #include "platform/Window.h"
 
@@ -55,3 +56,13 @@ bool HasBoldFont(CWindow window);
 
 /// The size that DrawText gives `text` in the font of `window`; `width` matters with DT_WORDBREAK.
 CSize MeasureText(CWindow window, const std::wstring& text, UINT format = 0, int width = 0);
+
+/// Measures many texts as MeasureText does, with one device context: each costs a trip to the display.
+class CTextMeter
+{
+public:
+    CSize Measure(CWindow window, const std::wstring& text, UINT format = 0, int width = 0) const;
+
+private:
+    CMeasuringDC m_dc;
+};

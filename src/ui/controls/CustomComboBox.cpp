@@ -132,7 +132,7 @@ void CCustomComboBox::FitDroppedWidth(bool withScrollBar) const
 {
     constexpr int kPadding = 8;
     const int extra = kPadding + (withScrollBar ? ::GetSystemMetrics(SM_CXVSCROLL) : 0);
-    const CClientDC dc(m_hWnd);
+    const CMeasuringDC dc;
     const CFont bold = m_bold ? CreateBoldFont(GetFont()) : CFont();
     const CSelectObject font(dc, bold ? bold.Get() : GetFont());
 
