@@ -170,15 +170,18 @@ void CWindow::CenterWindow(CWindow on) const
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Showing a window invalidates all of it, so a hidden one is left alone: each call is a trip to the window
+// manager.
+
 void CWindow::Invalidate(bool erase) const
 {
-    if (m_hWnd)
+    if (IsWindowVisible())
         ::InvalidateRect(m_hWnd, nullptr, erase);
 }
 
 void CWindow::InvalidateRect(const RECT& rect, bool erase) const
 {
-    if (m_hWnd)
+    if (IsWindowVisible())
         ::InvalidateRect(m_hWnd, &rect, erase);
 }
 

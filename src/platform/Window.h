@@ -72,6 +72,7 @@ public:
     void CenterWindow(CWindow on = nullptr) const;
 
     // Painting
+    /// Nothing for a window that is not visible: it is painted whole once it is shown.
     void Invalidate(bool erase = true) const;
     void InvalidateRect(const RECT& rect, bool erase = true) const;
     void UpdateWindow() const { ::UpdateWindow(m_hWnd); }

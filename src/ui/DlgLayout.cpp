@@ -218,7 +218,7 @@ void CDlgLayout::ApplyItems(std::span<const LAYOUT_ITEM> items)
         else
         {
             item.control.MoveWindow(item.rect, true);
-            ::InvalidateRect(item.control, nullptr, FALSE);
+            item.control.Invalidate(false);
         }
     }
 }

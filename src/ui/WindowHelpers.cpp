@@ -28,6 +28,16 @@ std::vector<CWindow> CollectChildWindows(CWindow parent)
     return windows;
 }
 
+std::vector<CWindow> CollectDirectChildWindows(CWindow parent)
+{
+    std::vector<CWindow> windows;
+    if (!parent)
+        return windows;
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        windows.emplace_back(child);
+    return windows;
+}
+
 std::vector<int> CollectChildIds(CWindow parent)
 {
     std::vector<int> ids;
@@ -126,9 +136,12 @@ void ShowControl(CWindow control, bool show)
 
 void InvalidateExceptChildren(CWindow dialog, bool alsoChildren)
 {
+    if (!dialog.IsWindowVisible())
+        return;
     const CRect client = dialog.GetClientRect();
     const CRgn background(::CreateRectRgnIndirect(&client));
-    for (const CWindow child : CollectChildWindows(dialog))
+    // A child's own children lie within it, and are invalidated with it where it lets them be.
+    for (const CWindow child : CollectDirectChildWindows(dialog))
     {
         if (!::IsWindowVisible(child))
             continue;
@@ -139,7 +152,7 @@ void InvalidateExceptChildren(CWindow dialog, bool alsoChildren)
             ::CombineRgn(background, background, CRgn(::CreateRectRgnIndirect(&rect)), RGN_DIFF);
         }
         if (alsoChildren)
-            ::InvalidateRect(child, nullptr, FALSE);
+            child.Invalidate(false);
     }
     ::InvalidateRgn(dialog, background, TRUE);
 }

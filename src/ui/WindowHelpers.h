@@ -12,6 +12,9 @@
 
 /// Every window below `parent`, at any depth, in Tab order.
 std::vector<CWindow> CollectChildWindows(CWindow parent);
+/// The children of `parent` alone, in Tab order. Each window listed costs a call to the window manager, so
+/// this is much cheaper than the above for a parent of pages.
+std::vector<CWindow> CollectDirectChildWindows(CWindow parent);
 std::vector<int> CollectChildIds(CWindow parent);
 
 /// Whether `first` is `second`, or comes before it when `tabOrder` is walked in the given direction. With the
