@@ -11,7 +11,9 @@ namespace
 void ModifyBits(HWND window, int index, DWORD remove, DWORD add)
 {
     const auto bits = static_cast<DWORD>(::GetWindowLongW(window, index));
-    ::SetWindowLongW(window, index, static_cast<LONG>((bits & ~remove) | add));
+    // Each change is a trip to the window manager and two messages, even to the same bits.
+    if (const DWORD changed = (bits & ~remove) | add; changed != bits)
+        ::SetWindowLongW(window, index, static_cast<LONG>(changed));
 }
 
 CRect MapRect(HWND from, HWND to, CRect rect)
