@@ -74,7 +74,10 @@ void CCustomComboBox::CommitItems(bool withScrollBar)
 {
     if (ShowsPendingItems())
         return;
-    ResetContent();
+    // Emptying a box repaints it, even one that is empty already; a box with an edit also loses its text.
+    const bool listOnly = (GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST;
+    if (GetCount() > 0 || !listOnly)
+        ResetContent();
     for (const Item& item : m_pendingItems)
         AddString(item.text, item.data);
     FitDroppedWidth(withScrollBar);
