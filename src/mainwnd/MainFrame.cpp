@@ -79,10 +79,10 @@ CMainFrame::~CMainFrame()
     *link = m_outer;
 }
 
-bool CMainFrame::Create(CWindow owner)
+bool CMainFrame::Create(CWindow owner, const CRect& place)
 {
     constexpr DWORD kStyle = WS_POPUP | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    return LoadFrame(IDI_APP, kStyle, owner);
+    return LoadFrame(IDI_APP, kStyle, owner, place);
 }
 
 bool CMainFrame::PreCreateWindow(CREATESTRUCTW& create)

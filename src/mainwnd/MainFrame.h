@@ -20,7 +20,7 @@ public:
     ~CMainFrame() override;
 
     /// Creates the frame, hidden, with all its panes.
-    bool Create(CWindow owner);
+    bool Create(CWindow owner, const CRect& place = {});
 
     /// Makes sure that the stored placement fits the screen. True when it was replaced by the default.
     bool ComputeInitialPlacement();

@@ -179,7 +179,7 @@ void CMainPage::OnSize(UINT, CSize client)
     UpdateTabBrush();
     LayoutPages();
     InvalidateExceptChildren(this, false);
-    if (std::exchange(m_sizeWasZero, client.cy == 0))
+    if (std::exchange(m_sizeWasZero, client.cy == 0) && IsWindowVisible())
         ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

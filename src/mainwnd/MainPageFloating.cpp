@@ -1,12 +1,14 @@
 // The panel's floating windows: the information window and the six tone dialogs.
 #include "mainwnd/MainPage.h"
 
+#include "base/AppState.h"
 #include "mainwnd/FramePlacement.h"
 #include "model/Configuration.h"
 
 void CMainPage::CreateToneDialogs()
 {
-    m_toneDialogs.Create(this);
+    // With a window, the runner positions them next.
+    m_toneDialogs.Create(this, !App().m_noUI);
 }
 
 void CMainPage::DestroyFloatingDialogs()
@@ -18,7 +20,10 @@ void CMainPage::DestroyFloatingDialogs()
 void CMainPage::PositionFloatingDialogs()
 {
     if (!m_information)
+    {
+        m_information.LeavePlacingToOwner();
         m_information.Create(this);
+    }
     const CRect place =
         InformationWindowRect(Config().m_stat.m_infoWindowRect, m_information.GetWindowRect().Width(),
                               GetMessageOwner().GetWindowRect().TopLeft(), GetWorkArea());

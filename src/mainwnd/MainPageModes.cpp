@@ -14,6 +14,7 @@
 #include "ui/WindowHelpers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -91,12 +92,26 @@ bool CMainPage::SetUiMode(std::optional<UiMode> wanted, ChangedBy changedBy)
 void CMainPage::ShowPageOfMode()
 {
     const STAT_BLOCK& stat = Config().m_stat;
-    ::ShowControl(m_basicPage, stat.IsBasicMode());
-    ::ShowControl(m_advancedPage, stat.IsAdvancedMode());
-    LayoutPages();
+    CSettingsPage* page = nullptr;
+    if (stat.IsBasicMode())
+        page = &m_basicPage;
+    else if (stat.IsAdvancedMode())
+        page = &m_advancedPage;
+    for (CSettingsPage* const other : std::array<CSettingsPage*, 2>{&m_basicPage, &m_advancedPage})
+    {
+        if (other != page)
+            ::ShowControl(*other, false);
+    }
+    // Placed and brought up to date while hidden, a page that comes into view changes without painting, and
+    // is painted once, whole, as it appears.
+    if (page)
+        page->MoveWindow(m_tabs.GetDisplayRect());
     Refresh();
-    if (const CSettingsPage* page = VisiblePage())
+    if (page)
+    {
+        ::ShowControl(*page, true);
         page->Invalidate();
+    }
 }
 
 bool CMainPage::ConfirmModeChange(UiMode mode)

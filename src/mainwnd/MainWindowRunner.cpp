@@ -70,10 +70,12 @@ bool CMainWindowRunner::OpenWindow()
     const auto frame = std::make_shared<CMainFrame>();
     m_pMainFrame = frame;
     theApp.m_pMainWnd = frame.get();
-    if (!frame->Create(App().m_hWndParent))
+    // Made at the size that it is to have, the frame lays its panes out once, not twice.
+    frame->ComputeInitialPlacement();
+    const CRect place = App().m_noUI ? CRect() : CRect(stat.m_mainWindowPlacement.rcNormalPosition);
+    if (!frame->Create(App().m_hWndParent, place))
         return false;
 
-    frame->ComputeInitialPlacement();
     if (!App().m_noUI)
     {
         frame->ApplyStoredPlacement();

@@ -4,6 +4,8 @@
 #include "platform/Scope.h"
 #include "platform/WinApp.h"
 
+#include <utility>
+
 namespace
 {
 bool IsInput(UINT message)
@@ -128,7 +130,8 @@ bool CDialog::Initialize(HWND window)
 
     const CPoint corner = GetWindowRect().TopLeft();
     const bool defaultFocus = OnInitDialog();
-    if (!(GetStyle() & WS_CHILD) && GetWindowRect().TopLeft() == corner)
+    const bool placedByOwner = std::exchange(m_placedByOwner, false);
+    if (!placedByOwner && !(GetStyle() & WS_CHILD) && GetWindowRect().TopLeft() == corner)
         CenterWindow();
     m_initialized = true;
     return defaultFocus;

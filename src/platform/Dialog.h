@@ -27,6 +27,9 @@ public:
     /// is enabled and the window gone when this returns.
     void AbandonModal();
     bool IsModal() const { return m_modal; }
+    /// The next window of a top-level dialog is not centred, as its owner moves it into place before showing
+    /// it: each move of a top-level window is dear.
+    void LeavePlacingToOwner() { m_placedByOwner = true; }
 
     /// Dialog navigation: Tab, arrows, mnemonics, Enter and Esc.
     bool PreTranslateMessage(MSG& msg) override;
@@ -70,4 +73,5 @@ private:
     std::atomic<int> m_result = IDCANCEL;
     CWindow m_disabledOwner;
     bool m_initialized = false;
+    bool m_placedByOwner = false;
 };

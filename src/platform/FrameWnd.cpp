@@ -2,9 +2,9 @@
 
 #include "platform/Module.h"
 
-bool CFrameWnd::LoadFrame(int resourceId, DWORD style, CWindow owner)
+bool CFrameWnd::LoadFrame(int resourceId, DWORD style, CWindow owner, const CRect& place)
 {
-    if (!CreateEx(0, nullptr, style, {}, owner))
+    if (!CreateEx(0, nullptr, style, place, owner))
         return false;
     // A shared icon, which the system frees.
     if (HICON icon = ::LoadIconW(GetModuleInstance(), MAKEINTRESOURCEW(resourceId)))

@@ -6,8 +6,8 @@
 class CFrameWnd : public CWnd
 {
 public:
-    /// Creates the frame, hidden and without a size, with this module's icon of that identifier.
-    bool LoadFrame(int resourceId, DWORD style, CWindow owner);
+    /// Creates the frame, hidden and by default without a size, with this module's icon of that identifier.
+    bool LoadFrame(int resourceId, DWORD style, CWindow owner, const CRect& place = {});
 };
 
 class CView : public CWnd

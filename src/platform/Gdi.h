@@ -50,6 +50,15 @@ private:
     HWND m_hWnd;
 };
 
+/// A memory device context like the screen's, for measuring text in a window's font. Unlike a window's device
+/// context, it takes no trip to the window manager.
+class CMeasuringDC : public CDC
+{
+public:
+    CMeasuringDC() : CDC(::CreateCompatibleDC(nullptr)) {}
+    ~CMeasuringDC() { ::DeleteDC(m_hDC); }
+};
+
 /// Draws on, or from, a bitmap that the caller owns and that outlives this object.
 class CMemoryDC : public CDC
 {

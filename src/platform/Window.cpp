@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "platform/Wnd.h"
+
 #include <iterator>
 
 // The null tests below are for the calls in which a null window means the thread or the whole desktop.
@@ -9,7 +11,9 @@ namespace
 void ModifyBits(HWND window, int index, DWORD remove, DWORD add)
 {
     const auto bits = static_cast<DWORD>(::GetWindowLongW(window, index));
-    ::SetWindowLongW(window, index, static_cast<LONG>((bits & ~remove) | add));
+    // Each change is a trip to the window manager and two messages, even to the same bits.
+    if (const DWORD changed = (bits & ~remove) | add; changed != bits)
+        ::SetWindowLongW(window, index, static_cast<LONG>(changed));
 }
 
 CRect MapRect(HWND from, HWND to, CRect rect)
@@ -34,6 +38,13 @@ bool CWindow::IsOfClass(const wchar_t* className) const
     wchar_t name[64] = {};
     ::GetClassNameW(m_hWnd, name, static_cast<int>(std::size(name)));
     return ::CompareStringOrdinal(name, -1, className, -1, TRUE) == CSTR_EQUAL;
+}
+
+CWindow CWindow::GetDlgItem(int id) const
+{
+    if (const CWnd* object = CWnd::FromHandle(m_hWnd))
+        return object->FindDlgItem(id);
+    return m_hWnd ? ::GetDlgItem(m_hWnd, id) : nullptr;
 }
 
 LRESULT CWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
@@ -161,15 +172,18 @@ void CWindow::CenterWindow(CWindow on) const
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Showing a window invalidates all of it, so a hidden one is left alone: each call is a trip to the window
+// manager.
+
 void CWindow::Invalidate(bool erase) const
 {
-    if (m_hWnd)
+    if (IsWindowVisible())
         ::InvalidateRect(m_hWnd, nullptr, erase);
 }
 
 void CWindow::InvalidateRect(const RECT& rect, bool erase) const
 {
-    if (m_hWnd)
+    if (IsWindowVisible())
         ::InvalidateRect(m_hWnd, &rect, erase);
 }
 

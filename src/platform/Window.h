@@ -27,7 +27,7 @@ public:
     // Relatives
     CWindow GetParent() const { return ::GetParent(m_hWnd); }
     CWindow GetTopLevel() const { return ::GetAncestor(m_hWnd, GA_ROOT); }
-    CWindow GetDlgItem(int id) const { return m_hWnd ? ::GetDlgItem(m_hWnd, id) : nullptr; }
+    CWindow GetDlgItem(int id) const;
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 
     // Text and style
@@ -72,6 +72,7 @@ public:
     void CenterWindow(CWindow on = nullptr) const;
 
     // Painting
+    /// Nothing for a window that is not visible: it is painted whole once it is shown.
     void Invalidate(bool erase = true) const;
     void InvalidateRect(const RECT& rect, bool erase = true) const;
     void UpdateWindow() const { ::UpdateWindow(m_hWnd); }

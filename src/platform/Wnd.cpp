@@ -137,6 +137,18 @@ void CWnd::DestroyWindow()
         ::DestroyWindow(m_hWnd);
 }
 
+HWND CWnd::FindDlgItem(int id) const
+{
+    const CAutoLock lock(m_dlgItemsLock);
+    HWND& found = m_dlgItems[id];
+    // A control keeps its parent and its id; its handle goes once it is destroyed. Ids are unique.
+    const bool stillThere = found && ::IsWindow(found) && ::GetAncestor(found, GA_PARENT) == m_hWnd &&
+                            ::GetDlgCtrlID(found) == id;
+    if (!stillThere)
+        found = m_hWnd ? ::GetDlgItem(m_hWnd, id) : nullptr;
+    return found;
+}
+
 void CWnd::Attach(HWND window, WNDPROC defaultProc)
 {
     g_windows.Add(window, this);
@@ -149,6 +161,10 @@ void CWnd::Detach()
 {
     ReplaceWindowProc(m_hWnd, m_defaultProc);
     g_windows.Remove(std::exchange(m_hWnd, nullptr));
+    {
+        const CAutoLock lock(m_dlgItemsLock);
+        m_dlgItems.clear();
+    }
     if (CWinApp* app = GetWinApp(); app && app->m_pMainWnd == this)
         app->m_pMainWnd = nullptr;
 }

@@ -3,10 +3,12 @@
 // notifications and all other messages are bound to handlers, usually in the constructor.
 #pragma once
 
+#include "platform/Sync.h"
 #include "platform/Window.h"
 
 #include <functional>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 class CWnd : public CWindow
@@ -35,6 +37,9 @@ public:
     bool SubclassWindow(HWND window);
     bool SubclassDlgItem(int id, CWindow parent) { return SubclassWindow(parent.GetDlgItem(id)); }
     void DestroyWindow();
+
+    /// The child with the id, as GetDlgItem finds it. Any thread.
+    HWND FindDlgItem(int id) const;
 
     /// Sees each queued message for this window or a descendant before it is dispatched. True takes it.
     virtual bool PreTranslateMessage(MSG&) { return false; }
@@ -185,4 +190,7 @@ private:
     WNDPROC m_defaultProc = nullptr;
     MSG m_current{}; ///< The innermost message being handled.
     std::vector<Binding> m_bindings;
+    /// The children found by id so far. Each search asks the window manager for the list of children.
+    mutable std::unordered_map<int, HWND> m_dlgItems;
+    mutable CLock m_dlgItemsLock;
 };

@@ -29,20 +29,20 @@ int ButtonDecorationWidth(CWindow dialog, DWORD style)
 }
 
 /// The size that a button or label needs for its text; any other control needs what it has.
-SIZE NeededSize(CWindow dialog, CWindow control, SIZE size)
+SIZE NeededSize(const CTextMeter& meter, CWindow dialog, CWindow control, SIZE size)
 {
     if (control.IsOfClass(WC_BUTTONW))
     {
         const DWORD style = control.GetStyle();
         const UINT format = (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
-        const SIZE text = MeasureText(control, control.GetWindowText(), format, size.cx);
+        const SIZE text = meter.Measure(control, control.GetWindowText(), format, size.cx);
         return {text.cx + ButtonDecorationWidth(dialog, style), text.cy};
     }
     if (control.IsOfClass(WC_STATICW))
     {
         constexpr SIZE kSingleLineBelow{0, 9};
         const bool oneLine = size.cy < FromDialogUnits(dialog, kSingleLineBelow).cy;
-        return MeasureText(control, control.GetWindowText(), oneLine ? DT_SINGLELINE : 0, size.cx);
+        return meter.Measure(control, control.GetWindowText(), oneLine ? DT_SINGLELINE : 0, size.cx);
     }
     return size;
 }
@@ -71,18 +71,19 @@ void CDlgLayout::Init(bool fit, CWindow dialog)
     const CRect client = m_dialog.GetClientRect();
     m_contentTop = client.bottom;
     m_contentBottom = client.top;
+    const CTextMeter meter;
     for (const CWindow child : CollectChildWindows(m_dialog))
-        MeasureChild(child, fit);
+        MeasureChild(meter, child, fit);
     ReadClientHeight();
 
     ScaleWidth(std::exchange(m_widthFactor, 1.0));
 }
 
-void CDlgLayout::MeasureChild(CWindow child, bool fit)
+void CDlgLayout::MeasureChild(const CTextMeter& meter, CWindow child, bool fit)
 {
     const RECT rect = m_dialog.ScreenToClient(child.GetWindowRect());
     const SIZE size{rect.right - rect.left, rect.bottom - rect.top};
-    const SIZE needed = NeededSize(m_dialog, child, size);
+    const SIZE needed = NeededSize(meter, m_dialog, child, size);
 
     // The parts of a control, such as the edit of a combo box, move and hide with it.
     if (::GetParent(child) == m_dialog)
@@ -217,7 +218,7 @@ void CDlgLayout::ApplyItems(std::span<const LAYOUT_ITEM> items)
         else
         {
             item.control.MoveWindow(item.rect, true);
-            ::InvalidateRect(item.control, nullptr, FALSE);
+            item.control.Invalidate(false);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Window.h"
 #include "ui/LayoutItems.h"
+#include "ui/WindowHelpers.h"
 
 #include <initializer_list>
 #include <span>
@@ -55,7 +56,7 @@ public:
     void ApplyAnchors(int width, int height);
 
 private:
-    void MeasureChild(CWindow child, bool fit);
+    void MeasureChild(const CTextMeter& meter, CWindow child, bool fit);
     void ReadClientHeight();
     void Adjust(int controlId, const RECT& change);
     void MoveCorrectionsFrame(CWindow frame, const RECT& from, const RECT& to);

@@ -222,9 +222,8 @@ void CopyBitmapStretched(HDC dc, const CRect& rect, HBITMAP bitmap)
         BitmapPainter(dc, rect, bitmap).Copy();
 }
 
-void DrawImageNineGrid(HDC dc, const CRect& rect, int imageId, COLORREF keyColor, bool centreLine)
+void DrawBitmapNineGrid(HDC dc, const CRect& rect, HBITMAP bitmap, COLORREF keyColor, bool centreLine)
 {
-    const CBitmap bitmap = LoadImageBitmap(imageId);
     const BitmapPainter painter(dc, rect, bitmap, keyColor);
     painter.DrawNineGrid(1);
     if (centreLine && !rect.IsEmpty())

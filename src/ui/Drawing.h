@@ -40,7 +40,7 @@ void DrawBitmapStretched(HDC dc, const CRect& rect, HBITMAP bitmap, COLORREF key
 void CopyBitmapStretched(HDC dc, const CRect& rect, HBITMAP bitmap);
 
 /// Stretched, but for a border of one pixel; `centreLine` keeps the middle column one pixel wide as well.
-void DrawImageNineGrid(HDC dc, const CRect& rect, int imageId, COLORREF keyColor, bool centreLine);
+void DrawBitmapNineGrid(HDC dc, const CRect& rect, HBITMAP bitmap, COLORREF keyColor, bool centreLine);
 /// A button's skin: a bitmap with alpha, stretched but for its corners of the given size.
 void DrawBitmapSkin(HDC dc, const CRect& rect, HBITMAP bitmap, int corner, BYTE opacity);
 

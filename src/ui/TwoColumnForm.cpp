@@ -57,10 +57,11 @@ void ArrangeTwoColumnForm(CWindow dialog, std::span<const int> valueStringIds)
     constexpr SIZE kNarrowestColumn{100, 0};
     LONG labelWidth = FromDialogUnits(dialog, kNarrowestColumn).cx;
     LONG valueWidth = labelWidth;
+    const CTextMeter meter;
     for (const CWindow label : columns.labels)
-        labelWidth = std::max(labelWidth, MeasureText(dialog, label.GetWindowText()).cx);
+        labelWidth = std::max(labelWidth, meter.Measure(dialog, label.GetWindowText()).cx);
     for (const int id : valueStringIds)
-        valueWidth = std::max(valueWidth, MeasureText(dialog, LoadResString(id)).cx);
+        valueWidth = std::max(valueWidth, meter.Measure(dialog, LoadResString(id)).cx);
 
     const int labelGrowth = labelWidth - columns.labels.front().GetWindowRect().Width();
     const int growth = labelGrowth + valueWidth - columns.values.front().GetWindowRect().Width();

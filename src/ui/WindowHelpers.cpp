@@ -28,6 +28,16 @@ std::vector<CWindow> CollectChildWindows(CWindow parent)
     return windows;
 }
 
+std::vector<CWindow> CollectDirectChildWindows(CWindow parent)
+{
+    std::vector<CWindow> windows;
+    if (!parent)
+        return windows;
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        windows.emplace_back(child);
+    return windows;
+}
+
 std::vector<int> CollectChildIds(CWindow parent)
 {
     std::vector<int> ids;
@@ -49,7 +59,7 @@ void SetTabOrder(CWindow dialog, std::span<const int> controlIds)
 {
     for (const int id : controlIds)
     {
-        if (const CWindow control = ::GetDlgItem(dialog, id))
+        if (const CWindow control = dialog.GetDlgItem(id))
             ::SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0,
                            SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE);
     }
@@ -83,7 +93,7 @@ void SwapWindowTexts(CWindow first, CWindow second)
 
 void SetDlgItemTextIfChanged(CWindow dialog, int controlId, const std::wstring& text)
 {
-    const CWindow control = ::GetDlgItem(dialog, controlId);
+    const CWindow control = dialog.GetDlgItem(controlId);
     if (control && control.GetWindowText() != text)
         control.SetWindowText(text);
 }
@@ -126,9 +136,12 @@ void ShowControl(CWindow control, bool show)
 
 void InvalidateExceptChildren(CWindow dialog, bool alsoChildren)
 {
+    if (!dialog.IsWindowVisible())
+        return;
     const CRect client = dialog.GetClientRect();
     const CRgn background(::CreateRectRgnIndirect(&client));
-    for (const CWindow child : CollectChildWindows(dialog))
+    // A child's own children lie within it, and are invalidated with it where it lets them be.
+    for (const CWindow child : CollectDirectChildWindows(dialog))
     {
         if (!::IsWindowVisible(child))
             continue;
@@ -139,7 +152,7 @@ void InvalidateExceptChildren(CWindow dialog, bool alsoChildren)
             ::CombineRgn(background, background, CRgn(::CreateRectRgnIndirect(&rect)), RGN_DIFF);
         }
         if (alsoChildren)
-            ::InvalidateRect(child, nullptr, FALSE);
+            child.Invalidate(false);
     }
     ::InvalidateRgn(dialog, background, TRUE);
 }
@@ -173,9 +186,13 @@ bool HasBoldFont(CWindow window)
 
 CSize MeasureText(CWindow window, const std::wstring& text, UINT format, int width)
 {
-    const CClientDC dc(window);
-    const CSelectObject font(dc, window.GetFont());
+    return CTextMeter().Measure(window, text, format, width);
+}
+
+CSize CTextMeter::Measure(CWindow window, const std::wstring& text, UINT format, int width) const
+{
+    const CSelectObject font(m_dc, window.GetFont());
     RECT rect{0, 0, width, 0};
-    ::DrawTextW(dc, text.c_str(), -1, &rect, format | DT_CALCRECT);
+    ::DrawTextW(m_dc, text.c_str(), -1, &rect, format | DT_CALCRECT);
     return {rect.right, rect.bottom};
 }

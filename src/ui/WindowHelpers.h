@@ -2,6 +2,7 @@
 // when there is nothing to change.
 #pragma once
 
+#include "platform/Gdi.h"
 #include "platform/Handles.h"
 #include "platform/Window.h"
 
@@ -11,6 +12,9 @@
 
 /// Every window below `parent`, at any depth, in Tab order.
 std::vector<CWindow> CollectChildWindows(CWindow parent);
+/// The children of `parent` alone, in Tab order. Each window listed costs a call to the window manager, so
+/// this is much cheaper than the above for a parent of pages.
+std::vector<CWindow> CollectDirectChildWindows(CWindow parent);
 std::vector<int> CollectChildIds(CWindow parent);
 
 /// Whether `first` is `second`, or comes before it when `tabOrder` is walked in the given direction. With the
@@ -55,3 +59,13 @@ bool HasBoldFont(CWindow window);
 
 /// The size that DrawText gives `text` in the font of `window`; `width` matters with DT_WORDBREAK.
 CSize MeasureText(CWindow window, const std::wstring& text, UINT format = 0, int width = 0);
+
+/// Measures many texts as MeasureText does, with one device context: each costs a trip to the display.
+class CTextMeter
+{
+public:
+    CSize Measure(CWindow window, const std::wstring& text, UINT format = 0, int width = 0) const;
+
+private:
+    CMeasuringDC m_dc;
+};

@@ -234,6 +234,28 @@ TEST_F(Dialog, GrowsWithItsTemplatesFont)
     EXPECT_EQ(TextOf(large), L"Sample");
 }
 
+TEST_F(Dialog, FindsItsControlsAfterTheyAreReplacedOrRenumbered)
+{
+    ASSERT_TRUE(m_dialog.Create(nullptr));
+    const CWindow plain = m_dialog.m_hWnd;
+    const HWND name = m_dialog.GetDlgItem(IDC_SAMPLE_NAME);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(m_dialog.GetDlgItem(IDC_SAMPLE_NAME), name);
+    EXPECT_EQ(m_dialog.GetDlgItem(IDC_SAMPLE_CHECK), plain.GetDlgItem(IDC_SAMPLE_CHECK));
+
+    DestroyWindow(name);
+    EXPECT_EQ(m_dialog.GetDlgItem(IDC_SAMPLE_NAME), nullptr);
+    const HWND successor =
+        CreateWindowW(WC_EDITW, L"", WS_CHILD, 0, 0, 10, 10, m_dialog, nullptr, nullptr, nullptr);
+    SetWindowLongPtrW(successor, GWLP_ID, IDC_SAMPLE_NAME);
+    EXPECT_EQ(m_dialog.GetDlgItem(IDC_SAMPLE_NAME), successor);
+
+    const HWND check = m_dialog.GetDlgItem(IDC_SAMPLE_CHECK);
+    SetWindowLongPtrW(check, GWLP_ID, IDC_SAMPLE_NAME + 100);
+    EXPECT_EQ(m_dialog.GetDlgItem(IDC_SAMPLE_CHECK), nullptr);
+    EXPECT_EQ(m_dialog.GetDlgItem(IDC_SAMPLE_NAME + 100), check);
+}
+
 TEST_F(Dialog, ExceptionsStayInsideHandlersAndThreads)
 {
     const auto fail = []() -> UINT { throw std::runtime_error("out of luck"); };

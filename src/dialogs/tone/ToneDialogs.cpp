@@ -32,11 +32,15 @@ CToneDialogs::~CToneDialogs()
     Destroy();
 }
 
-void CToneDialogs::Create(CWindow parent)
+void CToneDialogs::Create(CWindow parent, bool positionedNext)
 {
     m_parent = parent;
     for (const ToneDialog dialog : kOrder)
+    {
+        if (positionedNext)
+            m_dialogs[dialog]->LeavePlacingToOwner();
         m_dialogs[dialog]->Create(parent);
+    }
 }
 
 void CToneDialogs::Destroy()

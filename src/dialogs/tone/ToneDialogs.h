@@ -15,8 +15,8 @@ public:
     CToneDialogs();
     ~CToneDialogs();
 
-    /// Creates the windows, hidden.
-    void Create(CWindow parent);
+    /// Creates the windows, hidden; with `positionedNext`, where Position is to move them.
+    void Create(CWindow parent, bool positionedNext = false);
     void Destroy();
     /// Moves each to its stored place; the first time, to a cascade from the panel's top right corner.
     void Position(const CRect& panel);

@@ -234,7 +234,8 @@ void CPageMain::LayoutRows(const PageView& view, bool force)
     ArrangeToneButtons();
     PlaceSubPage();
     // Group boxes and the frame do not paint their insides, so what has moved there must be erased.
-    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (IsWindowVisible())
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 /// Closes the gaps: the buttons that are shown take the places of the first ones.

@@ -42,7 +42,9 @@ int CSettingList::GetFieldHeight() const
 
 void CSettingList::SetFieldHeight(int height) const
 {
-    SendMessage(CB_SETITEMHEIGHT, kSelectionField, height);
+    // Each change resizes the box and its drop-down window, even to the height that they have.
+    if (GetFieldHeight() != height)
+        SendMessage(CB_SETITEMHEIGHT, kSelectionField, height);
 }
 
 int CSettingList::TakeSelection()

@@ -26,13 +26,12 @@ CSize ScaledSize(HBITMAP image, int fifths)
 }
 
 /// The mark, on the line at `x`, and the stroke that leads from it to its heading.
-void DrawStepImage(HDC dc, CWindow heading, int imageId, int x, int fifths)
+void DrawStepImage(HDC dc, CWindow heading, int imageId, HBITMAP connector, int x, int fifths)
 {
     const int y = heading.GetRectInParent().CenterPoint().y;
     if (!heading.IsWindowVisible() || y <= 0)
         return;
 
-    const CBitmap connector = LoadImageBitmap(IDB_STEP_CONNECTOR);
     const CSize stroke = ScaledSize(connector, fifths);
     DrawBitmapStretched(dc, CRect(CPoint(x, y - stroke.cy / 2), stroke), connector);
 
@@ -63,6 +62,7 @@ void PaintSteps(CWindow page, HDC target, std::initializer_list<StepMark> marks)
 
     DrawImageStretched(dc, {x - halfWidth, first.bottom, x + halfWidth, last.top}, IDB_STEP_LINE,
                        RGB(0, 0, 0));
+    const CBitmap connector = LoadImageBitmap(IDB_STEP_CONNECTOR);
     for (const StepMark& mark : marks)
-        DrawStepImage(dc, page.GetDlgItem(mark.headingId), mark.imageId, x, fifths);
+        DrawStepImage(dc, page.GetDlgItem(mark.headingId), mark.imageId, connector, x, fifths);
 }

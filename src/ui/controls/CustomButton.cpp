@@ -49,6 +49,11 @@ int SkinOf(const ButtonImages& images, ButtonState state, bool focused)
     }
 }
 
+bool IsToolBarLook(ButtonLook look)
+{
+    return look == ButtonLook::ToolBar;
+}
+
 bool CanAnimate()
 {
     BOOL wanted = FALSE;
@@ -92,10 +97,12 @@ bool CCustomButton::SetImages(const ButtonImages& images, ButtonLook look, Butto
     if (images.normal == m_images.normal)
         return false;
     m_images = images;
-    m_look = look;
+    const bool sameTheme = IsToolBarLook(std::exchange(m_look, look)) == IsToolBarLook(look);
     m_text = text;
     m_mirror = mirror;
-    OpenThemeForLook();
+    // The push and skinned looks share a theme.
+    if (!sameTheme)
+        ForgetTheme();
     Invalidate(false);
     return true;
 }
@@ -109,7 +116,7 @@ void CCustomButton::SetChecked(bool checked)
 void CCustomButton::OnSubclassed()
 {
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
-    OpenThemeForLook();
+    ForgetTheme();
 }
 
 void CCustomButton::OnMouseMove(UINT, CPoint)
@@ -138,8 +145,18 @@ void CCustomButton::OnThemeChanged()
 
 void CCustomButton::OpenThemeForLook()
 {
-    m_theme = OpenTheme(this, m_look == ButtonLook::ToolBar ? L"ToolBar" : L"Button");
+    m_theme = OpenTheme(this, IsToolBarLook(m_look) ? L"ToolBar" : L"Button");
+    m_themeOpen = true;
     UpdateAnimations();
+}
+
+/// Opening a theme is dear, so it waits for the first painting: many buttons are set up twice, and some are
+/// never shown.
+void CCustomButton::ForgetTheme()
+{
+    EndAnimations();
+    m_theme.Reset();
+    m_themeOpen = false;
 }
 
 void CCustomButton::UpdateAnimations()
@@ -162,6 +179,8 @@ void CCustomButton::DrawItem(const DRAWITEMSTRUCT& item)
 
 void CCustomButton::DrawButton(HDC dc, UINT itemState)
 {
+    if (!m_themeOpen)
+        OpenThemeForLook();
     const ButtonState state = GetButtonState(m_look, itemState, m_checked);
     if (!m_animationsReady || !Animate(dc, state, itemState))
         DrawLook(dc, state, itemState);

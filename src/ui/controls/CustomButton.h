@@ -66,6 +66,7 @@ protected:
 
 private:
     void OpenThemeForLook();
+    void ForgetTheme();
     void UpdateAnimations();
     void EndAnimations();
 
@@ -88,5 +89,6 @@ private:
     HoverTracker m_hover;
     ButtonState m_previousState = ButtonState::Normal;
     CTheme m_theme;
+    bool m_themeOpen = false; ///< For the present look.
     bool m_animationsReady = false;
 };

@@ -74,7 +74,10 @@ void CCustomComboBox::CommitItems(bool withScrollBar)
 {
     if (ShowsPendingItems())
         return;
-    ResetContent();
+    // Emptying a box repaints it, even one that is empty already; a box with an edit also loses its text.
+    const bool listOnly = (GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST;
+    if (GetCount() > 0 || !listOnly)
+        ResetContent();
     for (const Item& item : m_pendingItems)
         AddString(item.text, item.data);
     FitDroppedWidth(withScrollBar);
@@ -132,7 +135,7 @@ void CCustomComboBox::FitDroppedWidth(bool withScrollBar) const
 {
     constexpr int kPadding = 8;
     const int extra = kPadding + (withScrollBar ? ::GetSystemMetrics(SM_CXVSCROLL) : 0);
-    const CClientDC dc(m_hWnd);
+    const CMeasuringDC dc;
     const CFont bold = m_bold ? CreateBoldFont(GetFont()) : CFont();
     const CSelectObject font(dc, bold ? bold.Get() : GetFont());
 

@@ -36,7 +36,7 @@ void CCustomStatic::DrawItem(const DRAWITEMSTRUCT& item)
     if (!image)
         DrawLabelText(dc, rect);
     else if (m_mode == ImageMode::NineGrid)
-        DrawImageNineGrid(dc, FitScale(rect, size), m_imageId, m_keyColor, size.cx > size.cy);
+        DrawBitmapNineGrid(dc, FitScale(rect, size), image, m_keyColor, size.cx > size.cy);
     else if (m_mode == ImageMode::Scaled)
         DrawBitmapStretched(dc, FitLabelImage(rect, size), image, m_keyColor);
     else
