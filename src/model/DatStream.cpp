@@ -9,9 +9,8 @@ namespace
 constexpr uint32_t kFormatTag = 0;
 constexpr int32_t kFormatVersion = 3;
 
-// Gathers the small items and fits the processor's cache. Images go past it, since copying them through it
-// would cost more than the calls that it saves.
-constexpr size_t kBufferSize = size_t{64} * 1024;
+// Takes several thumbnails at a time and still fits the processor's cache. Larger images go past it.
+constexpr size_t kBufferSize = size_t{256} * 1024;
 } // namespace
 
 DAT_STREAM::DAT_STREAM(std::wstring path, bool store, decltype(&::WriteFile) write)
