@@ -1,17 +1,18 @@
 #include "dialogs/PreviewSeam.h"
 
+#include "platform/Seam.h"
+
 namespace
 {
-PreviewSeam g_noPreview;
-PreviewSeam* g_seam = &g_noPreview;
+SeamSocket<PreviewSeam> g_seam;
 } // namespace
 
 void SetPreviewSeam(PreviewSeam* seam)
 {
-    g_seam = seam ? seam : &g_noPreview;
+    g_seam.Connect(seam);
 }
 
 PreviewSeam& Preview()
 {
-    return *g_seam;
+    return g_seam.Get();
 }

@@ -1,17 +1,18 @@
 #include "session/DialogSeam.h"
 
+#include "platform/Seam.h"
+
 namespace
 {
-DialogSeam g_noDialogs;
-DialogSeam* g_seam = &g_noDialogs;
+SeamSocket<DialogSeam> g_seam;
 } // namespace
 
 void SetDialogSeam(DialogSeam* seam)
 {
-    g_seam = seam ? seam : &g_noDialogs;
+    g_seam.Connect(seam);
 }
 
 DialogSeam& Dialogs()
 {
-    return *g_seam;
+    return g_seam.Get();
 }

@@ -1,5 +1,6 @@
 #include "session/MainWindowSeam.h"
 
+#include "platform/Seam.h"
 #include "platform/Wnd.h"
 #include "session/JXVUIApp.h"
 
@@ -8,8 +9,7 @@
 namespace
 {
 // Outlives a progress window that the application object still owns when the process ends.
-[[gnu::init_priority(102)]] MainWindowSeam g_noMainWindow;
-std::atomic<MainWindowSeam*> g_seam = &g_noMainWindow;
+[[gnu::init_priority(102)]] SeamSocket<MainWindowSeam> g_seam;
 std::atomic<int> g_refreshPauses = 0;
 } // namespace
 
@@ -25,13 +25,13 @@ CWindow MainWindowSeam::ScanResultWindow() const
 
 void SetMainWindowSeam(MainWindowSeam* seam)
 {
-    g_seam = seam ? seam : &g_noMainWindow;
-    SetWindowSeam(g_seam);
+    g_seam.Connect(seam);
+    SetWindowSeam(&g_seam.Get());
 }
 
 MainWindowSeam& MainWindow()
 {
-    return *g_seam;
+    return g_seam.Get();
 }
 
 RefreshPause::RefreshPause()

@@ -1,25 +1,24 @@
 #include "ui/WindowSeam.h"
 
 #include "base/AppState.h"
+#include "platform/Seam.h"
 
 #include <atomic>
 
 namespace
 {
-WindowSeam g_noWindows;
-std::atomic<WindowSeam*> g_seam = nullptr;
+SeamSocket<WindowSeam> g_seam;
 std::atomic<int> g_floatingDialogsLocks = 0;
 } // namespace
 
 void SetWindowSeam(WindowSeam* seam)
 {
-    g_seam = seam;
+    g_seam.Connect(seam);
 }
 
 WindowSeam& OtherWindows()
 {
-    WindowSeam* const seam = g_seam;
-    return seam ? *seam : g_noWindows;
+    return g_seam.Get();
 }
 
 CWindow GetMessageOwner()
