@@ -49,9 +49,9 @@ struct ProgressSample
 {
     int number;
     Phase phase;
-    FeedPolling polling = FeedPolling::User;
+    std::optional<FeedPolling> polling = std::nullopt;
     std::optional<ScanKind> scanKind = std::nullopt;
-    bool useSizeFrame = false;
+    std::optional<std::uint8_t> useSizeFrame = std::nullopt;
 };
 
 constexpr ProgressSample kProgressSamples[] = {
@@ -62,10 +62,10 @@ constexpr ProgressSample kProgressSamples[] = {
     {4, Phase::ProcessingImages},
     {5, Phase::WarmingUp, FeedPolling::User},
     {6, Phase::WarmingUp, FeedPolling::Device},
-    {7, Phase::Previewing},
-    {.number = 8, .phase = Phase::Previewing, .useSizeFrame = true},
-    {9, Phase::TransferringAreas, FeedPolling::User, ScanKind::DetectSingle},
-    {10, Phase::TransferringAreas, FeedPolling::User, ScanKind::Plain},
+    {.number = 7, .phase = Phase::Previewing, .useSizeFrame = 0},
+    {.number = 8, .phase = Phase::Previewing, .useSizeFrame = 1},
+    {.number = 9, .phase = Phase::TransferringAreas, .scanKind = ScanKind::DetectSingle},
+    {.number = 10, .phase = Phase::TransferringAreas, .scanKind = ScanKind::Plain},
     {11, Phase::Scanning, FeedPolling::User, ScanKind::DetectSingle},
     {12, Phase::Scanning, FeedPolling::User, ScanKind::Plain},
     {13, Phase::Scanning, FeedPolling::Device, ScanKind::DetectSingle},
@@ -76,7 +76,25 @@ constexpr ProgressSample kProgressSamples[] = {
     {18, Phase::ScanningBatch, FeedPolling::Device, ScanKind::Plain},
 };
 
-void PumpUntilEscape(CDlgProgress& window)
+/// What a worker in that phase would find, and the phase itself. Done after every message, so that the
+/// sample holds even when something in between changes the settings or the user clicks Cancel.
+void ApplySample(const ProgressSample& sample, CDlgProgress& window)
+{
+    STAT_BLOCK& stat = Config().m_stat;
+    if (sample.polling)
+        stat.m_hostFeedPolling = *sample.polling;
+    if (sample.scanKind)
+        stat.m_scanKind = *sample.scanKind;
+    if (sample.useSizeFrame)
+        stat.m_useSizeFrame = *sample.useSizeFrame;
+    // A new phase clears a cancel, as it does for a worker. With no worker to notice a Cancel click, the
+    // sample also runs on after one, instead of standing still until Esc.
+    if (window.CurrentPhase() != sample.phase || !window.IsRunning())
+        window.ClearAbort();
+    window.SetPhase(sample.phase, Tick::NoWait);
+}
+
+void PumpUntilEscape(const ProgressSample& sample, CDlgProgress& window)
 {
     while (window.IsWindow())
     {
@@ -95,6 +113,7 @@ void PumpUntilEscape(CDlgProgress& window)
         }
         if (escape)
             return;
+        ApplySample(sample, window);
     }
 }
 
@@ -106,15 +125,13 @@ Answer ShowProgress(int number)
     STAT_BLOCK& stat = Config().m_stat;
     stat.m_continuousRun = TRUE;
     stat.m_progressDetails = FALSE;
-    stat.m_hostFeedPolling = sample->polling;
-    stat.m_scanKind = sample->scanKind.value_or(stat.m_scanKind);
-    stat.m_useSizeFrame = sample->useSizeFrame;
-
+    // All before the window exists, so that it opens as it stays.
     CDlgProgress window;
-    window.ShowPhase(sample->phase, Tick::NoWait);
+    ApplySample(*sample, window);
+    // Just past the middle, where a real scan of 100 lines shows its 50th.
     window.SetProgress(50, 100);
     if (window.Create(App().m_hWndParent))
-        PumpUntilEscape(window);
+        PumpUntilEscape(*sample, window);
     window.Finish();
     return IDOK;
 }

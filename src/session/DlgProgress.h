@@ -61,6 +61,9 @@ public:
 
     /// Marks the operation as failed, for good, and stops the sound.
     void Abort();
+    /// For a window without a worker: forgets a cancel or a failure, so that the window shows the operation
+    /// again at the next tick. A finished window stays finished.
+    void ClearAbort();
     /// The operation was cancelled or has failed, or the window is closing.
     bool IsAborted() const { return m_aborted || IsClosing(); }
     /// The window waits for the worker to end: every loop must give up, even one that ignores Cancel.

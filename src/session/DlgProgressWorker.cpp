@@ -39,6 +39,12 @@ void CDlgProgress::Abort()
     StopSound();
 }
 
+void CDlgProgress::ClearAbort()
+{
+    m_aborted = false;
+    RequestUiState(UiState::Running);
+}
+
 void CDlgProgress::HideForMessage()
 {
     RequestUiState(UiState::Hidden);

@@ -89,6 +89,32 @@ TEST_F(Gallery, ShowsTheProgressWindows)
     EXPECT_GE(Visit(0, 18), 8U);
 }
 
+TEST_F(Gallery, AProgressSampleHoldsItsSettingsAndRunsOnAfterCancel)
+{
+    constexpr int kScanningSample = 12;
+    const auto heightOf = [](HWND window) {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        return rect.bottom - rect.top;
+    };
+    const test::Script user([&] {
+        const HWND window = test::WaitForWindow(IsDialog);
+        Settings().m_scanKind = ScanKind::DetectSingle;
+        test::Click(window, IDCANCEL);
+        test::WaitFor([&] { return Settings().m_scanKind == ScanKind::Plain; },
+                      "the sample's scan kind again");
+
+        // The window still follows the settings: it makes room for the details.
+        const int height = heightOf(window);
+        Settings().m_progressDetails = TRUE;
+        test::WaitFor([&] { return heightOf(window) > height; }, "the details after Cancel");
+        Leave(window);
+    });
+    Source().Library().showDialog(kScanningSample);
+    user.Join();
+    ExpectHostLeftAlone();
+}
+
 TEST_F(Gallery, ShowsTheWaitWindows)
 {
     EXPECT_EQ(Visit(19, 22), 4U);
