@@ -60,10 +60,8 @@ void CMainTool::Refresh()
 
 void CMainTool::LoadButtonImages(const ToolBarView& view)
 {
-    const bool mirrored = IsMirrored();
     for (size_t n = 0; n < kToolButtons.size(); ++n)
-        m_buttons[n].SetImages({ToolImage(kToolButtons[n], view)}, ButtonLook::ToolBar, ButtonText::Hidden,
-                               mirrored && kToolButtons[n].mirrored);
+        m_buttons[n].SetImages({ToolImage(kToolButtons[n], view)}, ButtonLook::ToolBar, ButtonText::Hidden);
 }
 
 void CMainTool::UpdateButtonStates(const ToolBarView& view)

@@ -98,8 +98,7 @@ void CMainTool::DrawMenuItem(const DRAWITEMSTRUCT& item) const
     FillSolidRect(item.hDC, rest, ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
 
     const CRect icon(rest.TopLeft(), FromDialogUnits(this, kIconCell));
-    DrawImageFitted(item.hDC, icon.Inflated(-2, -2), ToolImage(*button, GetToolBarView(Config())), effect,
-                    button->mirrored && IsMirrored());
+    DrawImageFitted(item.hDC, icon.Inflated(-2, -2), ToolImage(*button, GetToolBarView(Config())), effect);
 
     rest.left = icon.right + kTextGap;
     ::SelectObject(item.hDC, GetFont());

@@ -14,8 +14,7 @@ class CConfiguration;
 struct ToolButton
 {
     int id;
-    int imageId;
-    bool mirrored = false; ///< Under a right-to-left layout.
+    int imageId; ///< Never mirrored: a turn goes the same way in either direction of reading.
 };
 
 inline constexpr std::array kToolButtons{
@@ -25,8 +24,8 @@ inline constexpr std::array kToolButtons{
     ToolButton{IDC_TOOL_HAND, IDB_TOOL_HAND},
     ToolButton{IDC_TOOL_ZOOM, IDB_TOOL_ZOOM},
     ToolButton{IDC_TOOL_MIRROR, IDB_TOOL_MIRROR},
-    ToolButton{IDC_TOOL_ROTATE_LEFT, IDB_TOOL_ROTATE_LEFT, true},
-    ToolButton{IDC_TOOL_ROTATE_RIGHT, IDB_TOOL_ROTATE_RIGHT, true},
+    ToolButton{IDC_TOOL_ROTATE_LEFT, IDB_TOOL_ROTATE_LEFT},
+    ToolButton{IDC_TOOL_ROTATE_RIGHT, IDB_TOOL_ROTATE_RIGHT},
     ToolButton{IDC_TOOL_CHECK_ALL, IDB_TOOL_CHECK_ALL},
     ToolButton{IDC_TOOL_UNCHECK_ALL, IDB_TOOL_UNCHECK_ALL},
     ToolButton{IDC_TOOL_FIT_FRAME, IDB_TOOL_FIT_FRAME},
