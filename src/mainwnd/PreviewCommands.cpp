@@ -241,8 +241,10 @@ void ClearPreviewAndFilmTones()
 
 bool ConfirmPreviewLoss()
 {
-    return !Config().m_stat.m_previewDone ||
-           ShowMessageByNumber(MessageNumber::AskClearPreview, GetMessageOwner()) == IDOK;
+    if (!Config().m_stat.m_previewDone)
+        return true;
+    const RefreshPause pause;
+    return ShowMessageByNumber(MessageNumber::AskClearPreview, GetMessageOwner()) == IDOK;
 }
 
 bool Ask(Question question)

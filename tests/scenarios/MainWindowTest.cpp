@@ -64,9 +64,25 @@ int CountDifferences(const Pixels& a, const Pixels& b, bool mirrored)
     return fewest;
 }
 
+constexpr UINT_PTR kRefreshTimer = 200;
+
+/// Asks the panel's own thread, which alone can see its timers.
+bool IsRefreshTimerRunning(HWND panel)
+{
+    bool running = false;
+    EXPECT_TRUE(test::TryOnThreadOf(panel, [&] {
+        running = KillTimer(panel, kRefreshTimer);
+        if (running)
+            SetTimer(panel, kRefreshTimer, 50, nullptr);
+    }));
+    return running;
+}
+
 class MainWindowTest : public MainWindowScenario
 {
 protected:
+    HWND Panel() const { return GetParent(Control(IDC_MODE_TABS)); }
+
     /// The two rotate buttons of the tool bar, in that language.
     std::vector<Pixels> RotateButtons(LANGID language)
     {
@@ -91,6 +107,36 @@ TEST_F(MainWindowTest, EachRotateArrowTurnsTheWayOfItsButtonInBothDirectionsOfLa
         const int asShown = CountDifferences(rightToLeft[button], leftToRight[button], false);
         const int mirrored = CountDifferences(rightToLeft[button], leftToRight[button], true);
         EXPECT_LT(asShown * 4, mirrored) << "the arrow is drawn the other way round";
+    }
+}
+
+TEST_F(MainWindowTest, TheToolBarsQuestionsOnClearingThePreviewStopTheRefreshTimer)
+{
+    Connect(sim::Flatbed(), {.platen = sim::OnPlaten::Chart});
+    Open(UiMode::Advanced);
+    Preview();
+    struct Case
+    {
+        int button;
+        std::int32_t paperSize; ///< The view asks only when the paper size is not the default.
+    };
+    for (const Case& next :
+         {Case{IDC_TOOL_CLEAR_PREVIEW, IDS_SIZE_FULL_AREA}, Case{IDC_TOOL_VIEW, IDS_SIZE_A4}})
+    {
+        SCOPED_TRACE(next.button);
+        Settings().m_paperSizeId = next.paperSize;
+        bool ticking = true;
+        {
+            const test::Script user([&] {
+                test::WaitForBox();
+                ticking = IsRefreshTimerRunning(Panel());
+                test::AnswerBox(IDCANCEL);
+            });
+            test::Click(Control(next.button));
+        }
+        EXPECT_FALSE(ticking) << "the timer ran under the question";
+        EXPECT_TRUE(IsRefreshTimerRunning(Panel()));
+        EXPECT_TRUE(Settings().m_previewDone);
     }
 }
 } // namespace
