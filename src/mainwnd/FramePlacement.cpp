@@ -4,17 +4,21 @@
 
 #include <algorithm>
 
-CSize MinimumFrameSize(const CRect& workArea)
+CSize MinimumFrameSize(const CRect& workArea, CSize dpi)
 {
-    const bool roomy = workArea.Width() > kMinFrameSize.cx && workArea.Height() > kMinFrameSize.cy;
-    return roomy ? kMinFrameSize : workArea.Size();
+    const CSize scaled(kMinFrameSize.cx * dpi.cx / USER_DEFAULT_SCREEN_DPI,
+                       kMinFrameSize.cy * dpi.cy / USER_DEFAULT_SCREEN_DPI);
+    const bool roomy = workArea.Width() > scaled.cx && workArea.Height() > scaled.cy;
+    return roomy ? scaled : workArea.Size();
 }
 
-CRect DefaultFrameRect(const CRect& workArea, CSize fullScreen)
+CRect DefaultFrameRect(const CRect& workArea, CSize fullScreen, CSize dpi)
 {
-    const CSize least = MinimumFrameSize(workArea);
-    return workArea.Centered(
-        CSize(std::max(least.cx, fullScreen.cx * 8 / 10), std::max(least.cy, fullScreen.cy * 11 / 12)));
+    const CSize least = MinimumFrameSize(workArea, dpi);
+    // The full screen is the work area less the caption, but a system may report its metrics unscaled.
+    const int width = std::max(least.cx, fullScreen.cx * 8 / 10);
+    const int height = std::max(least.cy, fullScreen.cy * 11 / 12);
+    return workArea.Centered(CSize(std::min(width, workArea.Width()), std::min(height, workArea.Height())));
 }
 
 bool PlacementFits(const WINDOWPLACEMENT& placement, const CRect& workArea)

@@ -6,11 +6,12 @@
 /// In pixels at 96 dpi.
 constexpr CSize kMinFrameSize{800, 600};
 
-/// The least size of the frame: a work area that is too small in either direction is taken whole.
-CSize MinimumFrameSize(const CRect& workArea);
+/// The least size of the frame in pixels of a screen of `dpi` dots per inch: kMinFrameSize, scaled. A work
+/// area that this does not fit inside, in either direction, is taken whole.
+CSize MinimumFrameSize(const CRect& workArea, CSize dpi);
 
 /// The frame's place at the first start; `fullScreen` is the client size of a maximised window.
-CRect DefaultFrameRect(const CRect& workArea, CSize fullScreen);
+CRect DefaultFrameRect(const CRect& workArea, CSize fullScreen, CSize dpi);
 
 /// Whether a stored placement can be used as it is.
 bool PlacementFits(const WINDOWPLACEMENT& placement, const CRect& workArea);

@@ -34,6 +34,12 @@ WINDOWPLACEMENT GetPlacement(CWindow window)
     return placement;
 }
 
+CSize GetScreenDpi()
+{
+    const CClientDC screen(nullptr);
+    return {::GetDeviceCaps(screen, LOGPIXELSX), ::GetDeviceCaps(screen, LOGPIXELSY)};
+}
+
 bool IsHidden(CWindow pane)
 {
     return pane && !(pane.GetStyle() & WS_VISIBLE);
@@ -60,8 +66,9 @@ CMainView2& MainView()
     return g_frame->m_view;
 }
 
-CMainFrame::CMainFrame() : m_minSize(kMinFrameSize), m_outer(std::exchange(g_frame, this))
+CMainFrame::CMainFrame() : m_outer(std::exchange(g_frame, this))
 {
+    SetMinimumSize(GetWorkArea());
     BindMessage(WM_MOUSEACTIVATE, &CMainFrame::OnMouseActivate);
     BindMessage(WM_DISPLAYCHANGE, &CMainFrame::OnDisplayChange);
     BindMessage(WM_GETMINMAXINFO, &CMainFrame::OnGetMinMaxInfo);
@@ -223,9 +230,7 @@ LRESULT CMainFrame::OnSysCommand(WPARAM wParam, LPARAM)
 LRESULT CMainFrame::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
 {
     auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
-    const CClientDC screen(nullptr);
-    limits.ptMinTrackSize = {m_minSize.cx * ::GetDeviceCaps(screen, LOGPIXELSX) / USER_DEFAULT_SCREEN_DPI,
-                             m_minSize.cy * ::GetDeviceCaps(screen, LOGPIXELSY) / USER_DEFAULT_SCREEN_DPI};
+    limits.ptMinTrackSize = {m_minWidth, m_minHeight};
     if (Config().m_stat.IsCompactMode() && m_page)
     {
         limits.ptMinTrackSize.x = GetCollapsedFrameWidth();
@@ -239,11 +244,11 @@ LRESULT CMainFrame::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
 LRESULT CMainFrame::OnDisplayChange(WPARAM, LPARAM)
 {
     const CRect workArea = GetWorkArea();
-    m_minSize = MinimumFrameSize(workArea);
+    SetMinimumSize(workArea);
 
     CRect frame = GetWindowRect();
-    if (m_minSize.cy == workArea.Height())
-        frame.bottom = std::min(frame.bottom, frame.top + m_minSize.cy);
+    if (m_minHeight == workArea.Height())
+        frame.bottom = std::min(frame.bottom, frame.top + m_minHeight);
     std::int32_t& expandedWidth = Config().m_stat.m_mainWindowWidth;
     expandedWidth = std::min(expandedWidth, workArea.Width());
     MoveWindow(frame);
@@ -253,7 +258,7 @@ LRESULT CMainFrame::OnDisplayChange(WPARAM, LPARAM)
 bool CMainFrame::ComputeInitialPlacement()
 {
     const CRect workArea = GetWorkArea();
-    m_minSize = MinimumFrameSize(workArea);
+    SetMinimumSize(workArea);
 
     WINDOWPLACEMENT& placement = StoredPlacement();
     if (PlacementFits(placement, workArea))
@@ -266,10 +271,17 @@ bool CMainFrame::ComputeInitialPlacement()
     }
 
     const CSize fullScreen(::GetSystemMetrics(SM_CXFULLSCREEN), ::GetSystemMetrics(SM_CYFULLSCREEN));
-    const CRect frame = DefaultFrameRect(workArea, fullScreen);
+    const CRect frame = DefaultFrameRect(workArea, fullScreen, GetScreenDpi());
     placement = {sizeof placement, 0, SW_RESTORE, {-1, -1}, {-1, -1}, frame};
     Config().m_stat.m_mainWindowWidth = frame.Width();
     return true;
+}
+
+void CMainFrame::SetMinimumSize(const CRect& workArea)
+{
+    const CSize least = MinimumFrameSize(workArea, GetScreenDpi());
+    m_minWidth = least.cx;
+    m_minHeight = least.cy;
 }
 
 void CMainFrame::ApplyStoredPlacement()

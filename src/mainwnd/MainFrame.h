@@ -52,10 +52,13 @@ private:
     bool CreatePanes();
     void RememberFocus();
     int GetCollapsedFrameWidth() const;
+    void SetMinimumSize(const CRect& workArea);
 
     CMainBase m_base;
     CWindow m_pLastFocus; ///< Gets the focus back when the frame is activated again.
-    CSize m_minSize;      ///< In pixels at 96 dpi.
+    // In pixels of the screen, since the work area that they are measured against is.
+    int m_minWidth;
+    int m_minHeight;
     bool m_placed = false;
     CMainFrame* m_outer; ///< What MainFrame() gave before.
 };

@@ -4,11 +4,31 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+constexpr CSize k96Dpi{96, 96};
+constexpr CSize k144Dpi{144, 144};
+} // namespace
+
 TEST(FramePlacement, TheFirstWindowIsCentredAndNeverUnderTheMinimum)
 {
-    EXPECT_EQ(DefaultFrameRect({0, 0, 1024, 740}, {1024, 720}), CRect(CPoint(102, 40), CSize(819, 660)));
-    EXPECT_EQ(DefaultFrameRect({0, 40, 900, 680}, {900, 620}), CRect(CPoint(50, 60), CSize(800, 600)));
-    EXPECT_EQ(DefaultFrameRect({0, 0, 1024, 570}, {1024, 550}), CRect(0, 0, 1024, 570));
+    EXPECT_EQ(DefaultFrameRect({0, 0, 1024, 740}, {1024, 720}, k96Dpi),
+              CRect(CPoint(102, 40), CSize(819, 660)));
+    EXPECT_EQ(DefaultFrameRect({0, 40, 900, 680}, {900, 620}, k96Dpi),
+              CRect(CPoint(50, 60), CSize(800, 600)));
+    EXPECT_EQ(DefaultFrameRect({0, 0, 1024, 570}, {1024, 550}, k96Dpi), CRect(0, 0, 1024, 570));
+}
+
+TEST(FramePlacement, TheMinimumGrowsWithTheDensityButNeverPastTheWorkArea)
+{
+    EXPECT_EQ(MinimumFrameSize({0, 0, 1920, 1040}, k144Dpi), CSize(1200, 900));
+    EXPECT_EQ(MinimumFrameSize({0, 0, 1280, 720}, k144Dpi), CSize(1280, 720));
+    EXPECT_EQ(MinimumFrameSize({0, 0, 1200, 1000}, k144Dpi), CSize(1200, 1000));
+    EXPECT_EQ(MinimumFrameSize({0, 0, 1280, 1024}, {120, 120}), CSize(1000, 750));
+    EXPECT_EQ(DefaultFrameRect({0, 0, 1280, 720}, {1280, 700}, k144Dpi), CRect(0, 0, 1280, 720));
+    EXPECT_EQ(DefaultFrameRect({0, 0, 1280, 720}, {1280, 1042}, k144Dpi), CRect(0, 0, 1280, 720));
+    EXPECT_EQ(DefaultFrameRect({0, 0, 1920, 1040}, {1920, 1020}, k144Dpi),
+              CRect(CPoint(192, 52), CSize(1536, 935)));
 }
 
 TEST(FramePlacement, AStoredPlacementHoldsOnlyWhenItFitsTheScreen)

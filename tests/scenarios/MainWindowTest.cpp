@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -78,6 +79,96 @@ bool IsRefreshTimerRunning(HWND panel)
     return running;
 }
 
+// A screen of 144 dpi. Wine reads the density once, as a process starts, so a child process does the test.
+
+constexpr wchar_t kDesktopKey[] = LR"(Control Panel\Desktop)";
+constexpr wchar_t kHighDensityChild[] = L"JXVUI_HIGH_DENSITY_CHILD";
+constexpr int kHighDensity = 144;
+
+class [[nodiscard]] ScreenDensity
+{
+public:
+    explicit ScreenDensity(DWORD dpi)
+    {
+        DWORD size = sizeof m_before;
+        m_had = RegGetValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", RRF_RT_REG_DWORD, nullptr,
+                             &m_before, &size) == ERROR_SUCCESS;
+        Set(dpi);
+    }
+    ~ScreenDensity()
+    {
+        if (m_had)
+            Set(m_before);
+        else
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
+    }
+    ScreenDensity(const ScreenDensity&) = delete;
+    ScreenDensity& operator=(const ScreenDensity&) = delete;
+
+private:
+    static void Set(DWORD dpi)
+    {
+        EXPECT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", REG_DWORD, &dpi, sizeof dpi),
+                  ERROR_SUCCESS);
+    }
+
+    DWORD m_before = 0;
+    bool m_had = false;
+};
+
+/// Runs the test of this name in a process of its own, and gives its exit code.
+DWORD RunInChildProcess(const std::wstring& test)
+{
+    std::wstring program(MAX_PATH, L'\0');
+    program.resize(GetModuleFileNameW(nullptr, program.data(), MAX_PATH));
+    std::wstring command = L"\"" + program + L"\" --gtest_filter=" + test;
+    SetEnvironmentVariableW(kHighDensityChild, L"1");
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    const bool started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &process);
+    SetEnvironmentVariableW(kHighDensityChild, nullptr);
+    if (!started)
+        return GetLastError();
+    DWORD exitCode = 0;
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 120000), WAIT_OBJECT_0);
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return exitCode;
+}
+
+bool IsHighDensityChild()
+{
+    return GetEnvironmentVariableW(kHighDensityChild, nullptr, 0) != 0;
+}
+
+/// The work area for the windows of this process.
+class [[nodiscard]] WorkArea
+{
+public:
+    explicit WorkArea(RECT area)
+    {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &m_before, 0);
+        Set(area);
+    }
+    ~WorkArea() { SystemParametersInfoW(SPI_SETWORKAREA, 0, &m_before, 0); }
+    WorkArea(const WorkArea&) = delete;
+    WorkArea& operator=(const WorkArea&) = delete;
+
+    static void Set(RECT area) { EXPECT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &area, 0)); }
+
+private:
+    RECT m_before{};
+};
+
+RECT WindowRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
 class MainWindowTest : public MainWindowScenario
 {
 protected:
@@ -138,5 +229,48 @@ TEST_F(MainWindowTest, TheToolBarsQuestionsOnClearingThePreviewStopTheRefreshTim
         EXPECT_TRUE(IsRefreshTimerRunning(Panel()));
         EXPECT_TRUE(Settings().m_previewDone);
     }
+}
+
+TEST_F(MainWindowTest, AtHighDensityTheWholeFrameStaysOnASmallScreen)
+{
+    if (!IsHighDensityChild())
+    {
+        const ScreenDensity density(kHighDensity);
+        EXPECT_EQ(RunInChildProcess(L"MainWindowTest.AtHighDensityTheWholeFrameStaysOnASmallScreen"), 0U);
+        return;
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    ASSERT_EQ(dpi, kHighDensity);
+    constexpr RECT kSmall{0, 0, 1280, 720};
+    const auto expectOnScreen = [&](const char* when) {
+        for (const HWND window : {m_window, Control(IDC_ADVANCED_SCAN), Control(IDC_CLOSE_WINDOW)})
+        {
+            const RECT rect = WindowRect(window);
+            EXPECT_LE(rect.right, kSmall.right) << when << ", control " << GetDlgCtrlID(window);
+            EXPECT_LE(rect.bottom, kSmall.bottom) << when << ", control " << GetDlgCtrlID(window);
+            const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+            if (window != m_window)
+            {
+                EXPECT_EQ(WindowFromPoint(centre), window) << when << ", control " << GetDlgCtrlID(window);
+            }
+        }
+    };
+    const WorkArea area(kSmall);
+    Connect(sim::Flatbed());
+    Open(UiMode::Advanced);
+    test::Screenshot(m_window, "frame-144-dpi");
+    expectOnScreen("at opening");
+    Disconnect();
+
+    // A frame that fits a larger screen, which then becomes smaller.
+    WorkArea::Set({0, 0, 1280, 1024});
+    Connect(sim::Flatbed());
+    Open(UiMode::Advanced);
+    EXPECT_GE(WindowRect(m_window).bottom - WindowRect(m_window).top, 900);
+    WorkArea::Set(kSmall);
+    SendMessageW(m_window, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 720));
+    expectOnScreen("after the display changed");
 }
 } // namespace
