@@ -159,7 +159,7 @@ void CMainPage::Refresh()
     MainTool().Refresh();
     if (Config().m_stat.IsBasicMode())
         m_basicPage.Refresh();
-    else if (Config().m_stat.IsAdvancedMode())
+    else if (Config().m_stat.IsAdvancedMode() || Config().m_stat.IsCompactMode())
         m_advancedPage.Refresh();
     MainView().GetPicture().AnimateFrames();
     m_information.UpdateContents();

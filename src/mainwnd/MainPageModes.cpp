@@ -92,10 +92,11 @@ bool CMainPage::SetUiMode(std::optional<UiMode> wanted, ChangedBy changedBy)
 void CMainPage::ShowPageOfMode()
 {
     const STAT_BLOCK& stat = Config().m_stat;
+    // Page-by-page mode works with the advanced page, in the panel alone.
     CSettingsPage* page = nullptr;
     if (stat.IsBasicMode())
         page = &m_basicPage;
-    else if (stat.IsAdvancedMode())
+    else if (stat.IsAdvancedMode() || stat.IsCompactMode())
         page = &m_advancedPage;
     for (CSettingsPage* const other : std::array<CSettingsPage*, 2>{&m_basicPage, &m_advancedPage})
     {

@@ -53,6 +53,9 @@ TEST(PageRules, TheAdvancedPageShowsTheRowsOfItsSourceAndTheToneButtonsOfItsColo
                {.feeder = true},
                holder + threshold +
                    Ids{IDC_OUTPUT_SIZE_LABEL, IDC_OUTPUT_SIZE, IDC_ADVANCED_ZOOM, IDC_ADVANCED_PREVIEW}},
+              {"page by page",
+               {.platen = true, .compact = true},
+               holder + orientation + threshold + Ids{IDC_ADVANCED_ZOOM, IDC_ADVANCED_PREVIEW}},
               {"grey", {.platen = true, .color = false}, holder + orientation + threshold + balance},
               {"black and white",
                {.platen = true, .color = false, .blackAndWhite = true},

@@ -231,6 +231,28 @@ TEST_F(MainWindowTest, TheToolBarsQuestionsOnClearingThePreviewStopTheRefreshTim
     }
 }
 
+TEST_F(MainWindowTest, PageByPageModeShowsTheAdvancedPageInThePanelAloneAndScansFromIt)
+{
+    Connect(sim::Flatbed());
+    Open();
+    Settings().m_uiMode = UiMode::Compact;
+    Source().Disable();
+    m_window = OpenWindow();
+    test::Screenshot(m_window, "page-by-page-mode");
+    EXPECT_FALSE(IsWindowVisible(GetParent(test::FindControl(m_window, IDC_TOOL_HELP))));
+    const RECT frame = WindowRect(m_window);
+    const RECT scan = WindowRect(Control(IDC_ADVANCED_SCAN));
+    EXPECT_TRUE(scan.left >= frame.left && scan.right <= frame.right && scan.bottom <= frame.bottom);
+    // There is no preview pane to show a preview in.
+    EXPECT_FALSE(IsWindowVisible(test::FindControl(m_window, IDC_ADVANCED_PREVIEW)));
+
+    test::Click(Control(IDC_ADVANCED_SCAN));
+    RunUntil([&] { return Device().PageCount() > 0 && IsWindowEnabled(m_window); });
+    // Only a page-by-page run asks the device where the original lies.
+    EXPECT_EQ(Device().Count(HOST_GET_SOURCE), 1);
+    EXPECT_EQ(Settings().m_uiMode, UiMode::Compact);
+}
+
 TEST_F(MainWindowTest, AtHighDensityTheWholeFrameStaysOnASmallScreen)
 {
     if (!IsHighDensityChild())

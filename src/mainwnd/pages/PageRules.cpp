@@ -57,6 +57,7 @@ PageView GetPageView(const CConfiguration& config)
         .blackAndWhite = area.IsBlackAndWhite(),
         .colorMatching = config.GetEffectiveColorMatchMode(),
         .deviceHasBacklight = config.m_deviceInfo.HasBacklightCorrection(),
+        .compact = stat.IsCompactMode(),
     };
 }
 
@@ -66,7 +67,8 @@ std::vector<int> AdvancedHiddenIds(const PageView& view)
         {{IDC_DOCUMENT_SIZE_LABEL, IDC_DOCUMENT_SIZE}, view.film},
         {{IDC_ORIENTATION_LABEL, IDC_ORIENTATION_ICON, IDC_OPEN_SIDE}, view.feeder},
         {{IDC_PAPER_SIZE_LABEL, IDC_PAPER_SIZE}, !view.film},
-        {{IDC_OUTPUT_SIZE_LABEL, IDC_OUTPUT_SIZE, IDC_ADVANCED_ZOOM, IDC_ADVANCED_PREVIEW}, !view.feeder},
+        {{IDC_OUTPUT_SIZE_LABEL, IDC_OUTPUT_SIZE}, !view.feeder},
+        {{IDC_ADVANCED_ZOOM, IDC_ADVANCED_PREVIEW}, !view.feeder && !view.compact},
         {{IDC_OPEN_COLOR_BALANCE}, view.color},
         {{IDC_OPEN_BRIGHTNESS_CONTRAST, IDC_OPEN_LEVELS, IDC_OPEN_TONE_CURVE, IDC_OPEN_FINAL_REVIEW},
          !view.blackAndWhite},

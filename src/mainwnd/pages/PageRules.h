@@ -31,6 +31,7 @@ struct PageView
     ColorMatchMode colorMatching = ColorMatchMode::Recommended; ///< In effect.
 
     bool deviceHasBacklight = false;
+    bool compact = false; ///< Page-by-page mode, which has no preview.
 };
 
 PageView GetPageView(const CConfiguration& config);
