@@ -170,7 +170,7 @@ void ChangeFilmType(int sourceId, int previousId)
     const STAT_BLOCK& stat = config.m_stat;
     ReturnToThumbnailGrid();
     if (stat.m_zoomed)
-        ToggleZoom(false);
+        LeaveZoom();
 
     config.ApplyGroupDefaults(sourceId, false);
     config.ResetPercent();
@@ -232,7 +232,7 @@ void SwitchThumbnailView(bool thumbnails)
 
     ResetZoomLevel();
     if (stat.m_zoomed)
-        ToggleZoom(false);
+        LeaveZoom();
     else
         HidePictures();
 
@@ -271,7 +271,7 @@ void ChangeUiMode(UiMode mode)
     stat.m_toolMode = ToolMode::Crop;
     const bool wasMagnified = ResetZoomLevel();
     if (stat.m_zoomed)
-        ToggleZoom(false);
+        LeaveZoom();
     else if (wasMagnified)
         HidePictures();
 

@@ -1,12 +1,16 @@
 #include "mainwnd/PreviewCommands.h"
 
+#include "base/Host.h"
 #include "dialogs/Launchers.h"
+#include "ids/Strings.h"
 #include "mainwnd/MainFrame.h"
 #include "mainwnd/MainWindow.h"
 #include "mainwnd/ModeSwitching.h"
 #include "model/PreviewImage.h"
 #include "platform/Scope.h"
 #include "session/DlgProgress.h"
+#include "session/DlgWaitMessage.h"
+#include "session/HostProtocol.h"
 #include "session/JXVUIApp.h"
 #include "session/MainWindowSeam.h"
 #include "session/workers/PreviewWorkers.h"
@@ -16,6 +20,50 @@
 namespace
 {
 bool g_reprocessing = false;
+
+/// How long zooming out waits for a busy scanner before it gives up.
+constexpr ULONGLONG kLongestReadyWait = 30000;
+constexpr DWORD kReadyQueryInterval = 100;
+constexpr std::uint32_t kDeviceBusy = MakeHostMessage(0, 178);
+
+// The exit codes of the wait for the scanner.
+constexpr UINT kReady = 0;
+constexpr UINT kNoAnswer = 1;
+constexpr UINT kGivenUp = 2;
+constexpr UINT kTimedOut = 3;
+
+UINT WaitReadyThreadProc(CDlgWaitMessage* dialog)
+{
+    SendBeginOperation();
+    const ULONGLONG end = ::GetTickCount64() + kLongestReadyWait;
+    while (true)
+    {
+        const auto ready = host::GetReadyState();
+        if (!ready)
+            return kNoAnswer;
+        if (ready->m_state != READY_STATE::kBusy)
+            return kReady;
+        if (::GetTickCount64() >= end)
+            return kTimedOut;
+        if (!dialog->Pause(kReadyQueryInterval))
+            return kGivenUp;
+    }
+}
+
+/// The preview of the whole document is scanned on this thread, where no progress window could offer Cancel.
+/// So the wait for a busy scanner goes first, under a window that can, and it has an end.
+bool WaitUntilDeviceReady()
+{
+    const RefreshPause pause;
+    CDlgWaitMessage wait(MainFrame());
+    wait.m_textId = IDS_PHASE_BUSY;
+    wait.m_cancelable = true;
+    const UINT outcome = wait.Run(WaitReadyThreadProc);
+    if (outcome == kTimedOut && MainFrame())
+        ShowMessageBox(0, GetMessageOwner(), Config().FormatDeviceError(kDeviceBusy, kErrorForBox),
+                       MB_ICONERROR);
+    return outcome == kReady && MainFrame();
+}
 
 /// Does nothing once the host has ended the session from inside an earlier step's message loop.
 void RunUnderProgress(CDlgProgress::WorkerProc worker)
@@ -126,7 +174,7 @@ void ScanZoomedPreview()
     if (stat.m_zoomed)
         RunUnderProgress(PreviewThreadProc);
     else
-        EndWorker(nullptr, !RunPreviewScan(nullptr, PreviewKind::Plain));
+        EndWorker(nullptr, !RunPreviewScan(nullptr, PreviewKind::Plain, Begin::Done));
 
     RestoreFrame(frame);
     if (stat.m_zoomed)
@@ -161,8 +209,8 @@ void RunPreviewCommand()
     STAT_BLOCK& stat = Config().m_stat;
     if (!ConfirmNewPreview())
         return;
-    if (stat.m_zoomed)
-        ToggleZoom(false);
+    if (stat.m_zoomed && !ToggleZoom(false))
+        return;
 
     stat.m_operationState = OperationState::Previewing;
     Config().ClearPreview(true);
@@ -193,11 +241,23 @@ void ResetAreasAfterPreview(bool applyToAllAreas)
     ReprocessPreview();
 }
 
-void ToggleZoom(bool reprocess)
+bool ToggleZoom(bool reprocess)
 {
+    if (Config().m_stat.m_zoomed && !WaitUntilDeviceReady())
+        return false;
     ScanZoomedPreview();
     if (reprocess)
         ReprocessPreview();
+    return true;
+}
+
+void LeaveZoom()
+{
+    if (ToggleZoom(false))
+        return;
+    // The zoomed preview cannot stand for the whole document.
+    Config().DiscardPreview();
+    MainView().ShowPictures();
 }
 
 bool IsZoomedIn()

@@ -14,8 +14,12 @@ void RunPreviewCommand();
 /// After a new preview of the platen in whole-image view.
 void ResetAreasAfterPreview(bool applyToAllAreas);
 
-/// Scans the preview anew: the current frame alone, or the whole document again.
-void ToggleZoom(bool reprocess);
+/// Scans the preview anew: the current frame alone, or the whole document again. Before the whole document it
+/// waits for a busy scanner, under a window that offers Cancel, 30 s at most; false when it gave up, with
+/// nothing changed.
+bool ToggleZoom(bool reprocess);
+/// Back to the whole document; without a preview when the scanner would not take one.
+void LeaveZoom();
 
 /// A single thumbnail is enlarged or, in whole-image view, the preview is zoomed.
 bool IsZoomedIn();

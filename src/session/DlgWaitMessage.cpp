@@ -40,9 +40,17 @@ UINT CDlgWaitMessage::Run(WorkerProc worker)
 bool CDlgWaitMessage::OnInitDialog()
 {
     SetWindowText(std::wstring(Config().m_deviceInfo.m_modelName));
-    SetControlTextById(IDC_WAIT_TEXT, GetWaitTextId(m_readMode));
+    SetControlTextById(IDC_WAIT_TEXT, m_textId ? m_textId : GetWaitTextId(m_readMode));
+    SetControlTextById(IDCANCEL, IDS_CANCEL);
     SetTimer(ID_TIMER_WAIT_MESSAGE, kPollInterval);
-    CDlgLayout().Init(true, m_hWnd);
+    CDlgLayout layout;
+    layout.Init(true, m_hWnd);
+    if (!m_cancelable)
+    {
+        constexpr int kHidden[] = {IDCANCEL};
+        ShowControl(IDCANCEL, false);
+        layout.CollapseHidden(kHidden, true);
+    }
     return true;
 }
 
@@ -66,6 +74,8 @@ void CDlgWaitMessage::OnOK()
 
 void CDlgWaitMessage::OnCancel()
 {
+    if (m_cancelable)
+        m_worker.Stop();
     if (!m_worker.IsRunning())
         EndDialog(IDCANCEL);
 }

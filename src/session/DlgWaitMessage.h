@@ -19,7 +19,12 @@ public:
     /// Runs the worker to its end and gives its exit code. The window appears only after a second.
     UINT Run(WorkerProc worker);
 
-    bool m_readMode = false; ///< Reading, not writing: chooses the text.
+    bool m_readMode = false;   ///< Reading, not writing: chooses the text.
+    int m_textId = 0;          ///< In place of the reading or writing text.
+    bool m_cancelable = false; ///< Offers Cancel, which abandons the worker and ends the window at once.
+
+    /// The worker's thread: sleeps between two device queries. False, at once, when the user has cancelled.
+    bool Pause(DWORD milliseconds) const { return m_worker.Sleep(milliseconds); }
 
 protected:
     bool OnInitDialog() override;

@@ -2,10 +2,13 @@
 #include "scenarios/MainWindowScenario.h"
 
 #include "source/Installer.h"
+#include "support/Boxes.h"
 #include "support/Screenshot.h"
+#include "support/Watchdog.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,28 @@ private:
     RECT m_before{};
 };
 
+/// The frontmost visible window that passes the test, or null.
+HWND FindWindowThat(const std::function<bool(HWND)>& matches)
+{
+    for (const HWND window : test::TopLevelWindows())
+    {
+        if (matches(window))
+            return window;
+    }
+    return nullptr;
+}
+
+HWND FindWaitWindow()
+{
+    return FindWindowThat(
+        [](HWND window) { return IsWindowVisible(test::FindControl(window, IDC_WAIT_TEXT)); });
+}
+
+HWND FindBox()
+{
+    return FindWindowThat([](HWND window) { return test::IsBox(window) && IsWindowEnabled(window); });
+}
+
 RECT WindowRect(HWND window)
 {
     RECT rect{};
@@ -173,6 +198,35 @@ class MainWindowTest : public MainWindowScenario
 {
 protected:
     HWND Panel() const { return GetParent(Control(IDC_MODE_TABS)); }
+
+    /// A preview zoomed on a frame, from a scanner that is then busy until the test says otherwise.
+    void ZoomThenKeepTheScannerBusy()
+    {
+        Connect(sim::Flatbed(), {.platen = sim::OnPlaten::Chart});
+        Open(UiMode::Advanced);
+        Settings().m_previewPageOption = FramesOnPreview::Clear;
+        if (Settings().m_thumbnailView)
+            test::Click(Control(IDC_TOOL_VIEW));
+        WaitUntilIdle();
+        Preview();
+        DrawFrame({0.32, 0.32}, {0.43, 0.43});
+        test::Click(Control(IDC_ADVANCED_ZOOM));
+        WaitUntilIdle();
+        ASSERT_TRUE(Settings().m_zoomed);
+        m_previews = Device().Count(HOST_START_PREVIEW);
+        Device().SetFaults({.busy = true});
+    }
+
+    /// Still zoomed, with the zoomed preview, and nothing more asked of the scanner.
+    void ExpectStillZoomed()
+    {
+        WaitUntilIdle();
+        EXPECT_TRUE(Settings().m_zoomed);
+        EXPECT_TRUE(Settings().m_previewDone);
+        EXPECT_EQ(Device().Count(HOST_START_PREVIEW), m_previews);
+    }
+
+    int m_previews = 0;
 
     /// The two rotate buttons of the tool bar, in that language.
     std::vector<Pixels> RotateButtons(LANGID language)
@@ -251,6 +305,57 @@ TEST_F(MainWindowTest, PageByPageModeShowsTheAdvancedPageInThePanelAloneAndScans
     // Only a page-by-page run asks the device where the original lies.
     EXPECT_EQ(Device().Count(HOST_GET_SOURCE), 1);
     EXPECT_EQ(Settings().m_uiMode, UiMode::Compact);
+}
+
+TEST_F(MainWindowTest, ZoomingOutWaitsForABusyScannerUnderAWindowWithCancel)
+{
+    ZoomThenKeepTheScannerBusy();
+    const test::Script user([&] {
+        const bool shown = test::Eventually([] { return FindWaitWindow() != nullptr; });
+        // Meanwhile the host's own window answers.
+        EXPECT_TRUE(test::TryOnThreadOf(
+            HostWindow(), [] {}, 5000));
+        if (!shown)
+        {
+            ADD_FAILURE() << "no wait window";
+            Device().SetFaults({});
+            return;
+        }
+        test::Screenshot(FindWaitWindow(), "wait-for-busy-scanner");
+        test::Click(FindWaitWindow(), IDCANCEL);
+    });
+    test::Click(Control(IDC_ADVANCED_ZOOM));
+    user.Join();
+    ExpectStillZoomed();
+
+    Device().SetFaults({});
+    test::Click(Control(IDC_ADVANCED_ZOOM));
+    WaitUntilIdle();
+    EXPECT_FALSE(Settings().m_zoomed);
+    EXPECT_EQ(Device().Count(HOST_START_PREVIEW), m_previews + 1);
+}
+
+TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
+{
+    ZoomThenKeepTheScannerBusy();
+    test::SetTimeLimit(90);
+    std::wstring said;
+    const test::Script user([&] {
+        const bool asked = test::Eventually([] { return FindBox() != nullptr; }, 60000);
+        if (!asked)
+        {
+            Device().SetFaults({});
+            return;
+        }
+        said = test::AnswerBox(IDOK);
+    });
+    const ULONGLONG start = GetTickCount64();
+    test::Click(Control(IDC_ADVANCED_ZOOM));
+    user.Join();
+    EXPECT_GE(GetTickCount64() - start, 29000U);
+    EXPECT_TRUE(said.starts_with(L"The scanner is busy.\nWait until it has finished, then try again."))
+        << said;
+    ExpectStillZoomed();
 }
 
 TEST_F(MainWindowTest, AtHighDensityTheWholeFrameStaysOnASmallScreen)
