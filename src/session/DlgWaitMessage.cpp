@@ -43,15 +43,22 @@ bool CDlgWaitMessage::OnInitDialog()
     SetControlTextById(IDC_WAIT_TEXT, m_textId ? m_textId : GetWaitTextId(m_readMode));
     SetControlTextById(IDCANCEL, IDS_CANCEL);
     SetTimer(ID_TIMER_WAIT_MESSAGE, kPollInterval);
-    CDlgLayout layout;
-    layout.Init(true, m_hWnd);
+    CDlgLayout().Init(true, m_hWnd);
     if (!m_cancelable)
-    {
-        constexpr int kHidden[] = {IDCANCEL};
-        ShowControl(IDCANCEL, false);
-        layout.CollapseHidden(kHidden, true);
-    }
+        RemoveCancelButton();
     return true;
+}
+
+/// The window then ends a little below the text, where the button's row begins.
+void CDlgWaitMessage::RemoveCancelButton()
+{
+    constexpr CRect kBottomMargin{0, 0, 0, 3};
+    const CWindow button = GetDlgItem(IDCANCEL);
+    ShowControl(IDCANCEL, false);
+    const int clientHeight = button.GetRectInParent().top + MapDialogRect(kBottomMargin).Height();
+    const CRect window = GetWindowRect();
+    const int height = window.Height() - GetClientRect().Height() + clientHeight;
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, window.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDlgWaitMessage::OnPaint()

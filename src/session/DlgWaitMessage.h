@@ -35,6 +35,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void RemoveCancelButton();
+
     NoticeIcon m_icon{NoticeIcon::Kind::Information};
     std::atomic<bool> m_workerDone = false;
     WorkerThread m_worker;
