@@ -8,6 +8,7 @@
 #include "model/DefaultResolution.h"
 #include "model/Geometry.h"
 
+#include <tuple>
 #include <utility>
 
 namespace
@@ -152,10 +153,20 @@ void CConfiguration::SaveSettings(bool partialOnly)
 
 void CConfiguration::RestoreDefaults()
 {
+    // The defaults put the platen in force; the colour mode follows the film that was being scanned, and the
+    // automatic film type leaves it to the user.
+    const bool film = m_stat.IsFilm();
     InitializeSettings(/*load=*/false, /*keepMode=*/true);
     for (int n = 0; n < AreaCount(); ++n)
     {
-        ResetArea(m_areas[n]);
+        CAreaSetting& area = m_areas[n];
+        const MediaType type = area.m_mediaType;
+        const auto colorMode = std::pair{area.m_channels, area.m_bitsPerChannel};
+        ResetArea(area);
+        if (film && type > MediaType::MonoPositive)
+            std::tie(area.m_channels, area.m_bitsPerChannel) = colorMode;
+        else if (film && IsMonochrome(type))
+            area.m_channels = 1;
         SetAreaQuad(GetDocumentQuad(), n);
     }
 }
