@@ -116,6 +116,17 @@ bool CConfiguration::InitializeSettings(bool load, bool keepMode)
     return false;
 }
 
+STAT_BLOCK CConfiguration::GetDefaultStatBlock() const
+{
+    STAT_BLOCK stat = m_stat;
+    stat.m_uiMode = App().m_noUI ? UiMode::NoWindow : UiMode::Basic;
+    stat.m_scanKind = ScanKind::Plain;
+    ResetSource(stat, m_deviceInfo);
+    ResetPreferences(stat, m_deviceInfo);
+    ResetWindows(stat);
+    return stat;
+}
+
 bool CConfiguration::ResumeStoredSession()
 {
     m_stat.m_selectedToneFavoriteId = IDS_TONE_FAVORITE_NONE;
