@@ -28,6 +28,10 @@ public:
         for (const int id : {IDC_SAMPLE_PUSH, IDC_SAMPLE_SKINNED, IDC_SAMPLE_TOOL, IDC_SAMPLE_PICTURE})
             BindCommand(id, [this, id] { m_clicks.push_back(id); });
         BindCommand(IDC_SAMPLE_EDIT, EN_KILLFOCUS, [this] { m_leftChanged = m_edit.IsChanged(); });
+        BindMessage(WM_MOUSEWHEEL, [this](WPARAM, LPARAM) {
+            ++m_wheelTurns;
+            return 0;
+        });
     }
 
     CCustomButton m_push, m_skinned, m_skinnedOff, m_tool, m_toolChecked, m_toolOff;
@@ -40,6 +44,7 @@ public:
     std::vector<int> m_clicks;
     std::vector<Report> m_reports;
     bool m_leftChanged = false;
+    int m_wheelTurns = 0; ///< That reached the dialog.
 
 private:
     void DoDataExchange() override
@@ -151,6 +156,21 @@ TEST_P(Controls, ListNeverRestsOnASeparator)
     EXPECT_EQ(list.GetSelectedData(), IDS_OK);
     test::Choose(list, 1);
     EXPECT_EQ(list.GetSelectedData(), IDS_OK);
+}
+
+TEST_P(Controls, ListLeavesTheWheelToItsParentUnlessItHasTheFocus)
+{
+    CCustomComboBox& list = m_dialog.m_list;
+    test::Focus(m_dialog.m_edit);
+    // As the message filter sends a wheel to the window under the mouse.
+    list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(list.GetSelectedData(), IDS_OK);
+    EXPECT_EQ(m_dialog.m_wheelTurns, 1);
+
+    test::Focus(list);
+    test::Wheel(list, -1);
+    EXPECT_EQ(list.GetSelectedData(), IDS_CANCEL);
+    EXPECT_EQ(m_dialog.m_wheelTurns, 1);
 }
 
 TEST_P(Controls, ListTakesAClickedItem)
