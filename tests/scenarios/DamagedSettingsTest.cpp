@@ -84,20 +84,27 @@ protected:
 };
 } // namespace
 
-TEST_F(DamagedSettings, NoStoredValueStartsAScanThatDoesNotEnd)
+TEST_F(DamagedSettings, NoStoredValueStartsAScanThatFailsOrDoesNotEnd)
 {
-    MainFile file(KeepThreePhotos());
-    // A feeder, which the flatbed lacks, and sizes that no table knows.
-    EXPECT_EQ(file.Set([](uint32_t tag, bool) { return tag == kSourceTag; }, kSourceFeederOneSided), 1);
+    const auto isSource = [](uint32_t tag, bool) { return tag == kSourceTag; };
     const auto isOutputSize = [](uint32_t tag, bool inAreas) {
         return inAreas && tag < kFirstGroupTag && tag % kAreaTagStride == kOutputSizeTag;
     };
-    EXPECT_EQ(file.Set(isOutputSize, -1), 3);
-    file.Save();
+    // A size that no table knows, and a feeder, which the flatbed lacks.
+    const std::function<int(MainFile&)> damages[] = {
+        [&](MainFile& file) { return file.Set(isOutputSize, -1); },
+        [&](MainFile& file) { return file.Set(isSource, kSourceFeederOneSided); },
+    };
+    for (const auto& damage : damages)
+    {
+        MainFile file(KeepThreePhotos());
+        EXPECT_GT(damage(file), 0);
+        file.Save();
 
-    Open(UiMode::Advanced);
-    EXPECT_EQ(Settings().m_sourceFlags, kSourcePlaten);
-    ASSERT_EQ(Settings().m_areaCount, 3) << "the rest of the file is read";
-    EXPECT_EQ(Settings().m_previewDone, TRUE);
-    EXPECT_THAT(Scan(), testing::SizeIs(3));
+        Open(UiMode::Advanced);
+        EXPECT_EQ(Settings().m_sourceFlags, kSourcePlaten);
+        ASSERT_EQ(Settings().m_areaCount, 3) << "the rest of the file is read";
+        EXPECT_EQ(Settings().m_previewDone, TRUE);
+        EXPECT_THAT(Scan(), testing::SizeIs(3));
+    }
 }
