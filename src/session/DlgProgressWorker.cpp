@@ -36,7 +36,16 @@ void CDlgProgress::RequestUiState(UiState state)
 void CDlgProgress::Abort()
 {
     m_aborted = true;
+    m_abortedEvent.SetEvent();
     StopSound();
+}
+
+bool CDlgProgress::Pause(DWORD milliseconds) const
+{
+    if (m_aborted)
+        return m_worker.Sleep(milliseconds);
+    m_worker.WaitFor(m_abortedEvent, milliseconds);
+    return !IsClosing();
 }
 
 void CDlgProgress::HideForMessage()

@@ -99,6 +99,23 @@ TEST_F(ProgressWindow, CancelHoldsThroughAChangeOfPhase)
     EXPECT_FALSE(progress.IsClosing()) << "the window stayed until its worker had finished";
 }
 
+TEST_F(ProgressWindow, CancelWakesAWorkerBetweenTwoQueries)
+{
+    std::atomic<bool> pausing = false;
+    ScriptedProgress progress([&](CDlgProgress& dialog) {
+        pausing = true;
+        // Without its wake-up this pause would last as long as the window.
+        EXPECT_TRUE(dialog.Pause(INFINITE));
+        EXPECT_TRUE(dialog.IsAborted());
+        return 1;
+    });
+    ASSERT_TRUE(progress.Create(nullptr));
+    test::WaitFor([&] { return pausing.load(); });
+    test::Click(progress, IDCANCEL);
+    test::WaitFor([&] { return !progress.IsWorkerRunning(); }, "the worker to wake");
+    EXPECT_FALSE(progress.IsClosing());
+}
+
 TEST_F(ProgressWindow, ProcessingCannotBeCancelled)
 {
     CDlgProgress progress;
