@@ -116,6 +116,23 @@ TEST_F(ProgressWindow, CancelWakesAWorkerBetweenTwoQueries)
     EXPECT_FALSE(progress.IsClosing());
 }
 
+TEST_F(ProgressWindow, ADevicePauseKeepsTheCountOfTheRun)
+{
+    m_stat.m_sourceFlags = kSourceFeederOneSided;
+    ScriptedProgress progress([](CDlgProgress& dialog) {
+        dialog.SetPhase(Phase::Scan, Tick::Wait);
+        dialog.m_pageCount = 3;
+        dialog.m_imageIndex = 2;
+        dialog.SetPhase(Phase::DevicePaused, Tick::Wait);
+        dialog.SetPhase(Phase::Scan, Tick::NoWait);
+        dialog.WaitForTick();
+        EXPECT_EQ(ShownText(dialog, IDC_PROGRESS_COUNT), L"Page 3");
+        EXPECT_EQ(dialog.m_imageIndex, 2);
+        return 0;
+    });
+    EXPECT_EQ(progress.DoModal(), IDOK);
+}
+
 TEST_F(ProgressWindow, ProcessingCannotBeCancelled)
 {
     CDlgProgress progress;
