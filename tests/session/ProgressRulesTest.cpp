@@ -1,6 +1,7 @@
 #include "session/ProgressRules.h"
 
 #include "ids/Controls.h"
+#include "ids/Strings.h"
 #include "session/TimeEstimate.h"
 #include "support/library/AppTest.h"
 
@@ -60,13 +61,16 @@ TEST_F(ProgressRules, PhaseAndCounterFollowTheSource)
     EXPECT_EQ(ResolveScanPhase(m_config, true), Phase::Previewing);
 }
 
-TEST_F(ProgressRules, ALateFeederPageShowsTheSettingsOfItsSide)
+TEST_F(ProgressRules, ALateFeederPageShowsTheOutputSizeOfItsSide)
 {
     m_stat.m_sourceFlags = kSourceFeederTwoSided;
     m_stat.m_areaCount = 2;
-    m_config.m_areas[1].m_resolution = 150;
+    m_config.m_areas[1].m_outputSizeId = IDS_SIZE_A5;
     const SettingRows rows = DescribeImage(m_config, 99);
-    EXPECT_EQ(std::ranges::find(rows, IDC_ROW_RESOLUTION, &SettingRow::valueId)->value, L"150 dpi");
+    const auto row = std::ranges::find(rows, IDC_ROW_RESOLUTION, &SettingRow::valueId);
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->value, L"A5");
+    EXPECT_EQ(row->labelTextId, IDS_ROW_OUTPUT_SIZE);
 }
 
 TEST_F(ProgressRules, AnImageCostsItsDeviceLinesAtTheMeasuredRate)
