@@ -211,7 +211,8 @@ void CDlgProgress::UpdateBar()
 
 std::optional<double> CDlgProgress::EstimateRemaining()
 {
-    return m_estimate.Remaining({m_imageIndex, m_progressDone, m_progressTotal}, ::GetTickCount());
+    return m_estimate.Remaining({m_imageIndex, m_progressDone, m_progressTotal, m_progressTick},
+                                ::GetTickCount());
 }
 
 void CDlgProgress::LayoutRows()

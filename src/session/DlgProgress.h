@@ -103,6 +103,7 @@ public:
     std::atomic<int> m_pageCount = 0;
     std::atomic<std::uint32_t> m_progressDone = 0;
     std::atomic<std::uint32_t> m_progressTotal = 0;
+    std::atomic<DWORD> m_progressTick = 0; ///< When the two were read.
     std::atomic<DWORD> m_imageEndTick = 0;
     std::atomic<bool> m_timingStarted = false;
 

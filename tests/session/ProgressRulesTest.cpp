@@ -98,16 +98,20 @@ TEST(TimeEstimate, ThePaceOfOneImageCorrectsThoseStillToCome)
 {
     constexpr DWORD kStart = 0xFFFF'F000; // The tick count wraps during the scan.
     TimeEstimate estimate;
-    estimate.Start(3, 1000, kStart);
+    estimate.Start(3, 18'000, kStart);
     EXPECT_EQ(estimate.Remaining({}, kStart), std::nullopt);
 
     estimate.StartImage(kStart);
     estimate.Expect(0, {.scan = 10'000});
     estimate.Expect(2, {.scan = 20'000});
-    EXPECT_EQ(estimate.Remaining({0, 250, 1000}, kStart + 5000), 32'000 - 5000);
-    EXPECT_EQ(estimate.Remaining({0, 500, 1000}, kStart + 5200), 32'000 - 5200) << "within the tolerance";
-    EXPECT_EQ(estimate.Remaining({0, 500, 1000}, kStart + 10'000), 62'000 - 10'000);
-    EXPECT_EQ(estimate.Remaining({0, 990, 1000}, kStart + 90'000), 0);
+    EXPECT_EQ(estimate.Remaining({0, 0, 1000, kStart}, kStart), 30'000)
+        << "no long corrections, no extra time";
+    // The first progress was seen late, a quarter into the image; the pace counts from there.
+    EXPECT_EQ(estimate.Remaining({0, 250, 1000, kStart + 2500}, kStart + 2500), 30'000 - 2500);
+    EXPECT_EQ(estimate.Remaining({0, 500, 1000, kStart + 5100}, kStart + 5200), 30'000 - 5200)
+        << "within the tolerance";
+    EXPECT_EQ(estimate.Remaining({0, 750, 1000, kStart + 12'500}, kStart + 12'600), 60'000 - 12'600);
+    EXPECT_EQ(estimate.Remaining({0, 990, 1000, kStart + 90'000}, kStart + 90'000), 0);
 }
 
 TEST(TimeEstimate, TheInfraredPassIsTimedApart)
