@@ -142,6 +142,7 @@ void CJXVUIApp::ActAfterScan()
     }
     else if (stat.m_askTemplateAfterScan == 1)
     {
+        const RefreshPause pause;
         if (owner.IsWindow() && ShowAskDialog(Question::ScanMoreOrFinish, owner) != IDOK)
             RequestClose();
     }
