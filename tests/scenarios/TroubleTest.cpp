@@ -181,6 +181,8 @@ TEST_F(Trouble, WithoutTheWindowEveryAbortedTransferEndsInAClose)
             const test::Script user(road.user);
             EXPECT_FALSE(Source().Transfer());
         }
+        const bool paper = road.source == kSourceFeederOneSided;
+        EXPECT_EQ(g_ImageDB.GetErrorMessage(), paper ? kHostMessagePaperProblem : 0U);
         EXPECT_TRUE(Source().Poll() & HOST_NOTIFY_CLOSE);
         ExpectHostLeftAlone();
         Source().Disable();
