@@ -420,7 +420,8 @@ protected:
         const std::wstring library = std::wstring(L"LD_") + GetParam().code + L".DLL";
         if (SearchPathW(nullptr, library.c_str(), nullptr, 0, nullptr, nullptr) == 0)
             GTEST_SKIP() << "no library for this language";
-        sim::ChooseLanguage(sim::Flatbed(), GetParam().id);
+        for (const sim::DeviceModel& model : {sim::Flatbed(), sim::Office()})
+            sim::ChooseLanguage(model, GetParam().id);
         m_texts = LoadLibraryExW(library.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
         for (const test::Accelerator& accelerator : test::kAccelerators)
         {
