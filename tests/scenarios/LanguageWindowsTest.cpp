@@ -36,8 +36,9 @@ constexpr Language kLanguages[] = {
 constexpr int kPushButtonEdges = 6;
 /// Beside a check box's or radio button's text: the box and the gap after it.
 constexpr int kCheckBoxGap = 4;
-/// Windows may touch, and a rounding of the layout may make that a pixel more.
-constexpr int kOverlapSlack = 1;
+/// Dialog units become pixels edge by edge, so neighbours in a template may share a pixel, and two once the
+/// layout has widened them.
+constexpr int kOverlapSlack = 2;
 
 std::string Narrow(std::wstring_view text)
 {
@@ -314,6 +315,12 @@ RECT PlaceInParent(HWND control)
     return place;
 }
 
+std::string Describe(const RECT& place)
+{
+    return "(" + std::to_string(place.left) + ", " + std::to_string(place.top) + ")-(" +
+           std::to_string(place.right) + ", " + std::to_string(place.bottom) + ")";
+}
+
 bool Overlap(const RECT& a, const RECT& b, LONG slack)
 {
     return std::min(a.right, b.right) - std::max(a.left, b.left) > slack &&
@@ -352,9 +359,12 @@ std::vector<std::string> FindOverlaps(HWND window, const std::vector<Template>& 
             {
                 const auto& [a, aDrawn] = placed[first];
                 const auto& [b, bDrawn] = placed[second];
-                if (!Overlap(aDrawn, bDrawn, 0) && Overlap(PlaceInParent(a), PlaceInParent(b), kOverlapSlack))
-                    found.push_back(namer.ControlName(a) + " overlaps control " +
-                                    std::to_string(GetDlgCtrlID(b)) + " \"" + Narrow(test::TextOf(b)) + '"');
+                const RECT aPlace = PlaceInParent(a);
+                const RECT bPlace = PlaceInParent(b);
+                if (!Overlap(aDrawn, bDrawn, 0) && Overlap(aPlace, bPlace, kOverlapSlack))
+                    found.push_back(namer.ControlName(a) + " at " + Describe(aPlace) + " overlaps control " +
+                                    std::to_string(GetDlgCtrlID(b)) + " \"" + Narrow(test::TextOf(b)) +
+                                    "\" at " + Describe(bPlace));
             }
         }
     }
@@ -548,6 +558,18 @@ protected:
         LookAtListEditor(IDC_TONE_FAVORITE_CHOICE, IDC_TONE_FAVORITES_LIST, IDC_TONE_FAVORITES_CANCEL, check);
         LookAtListEditor(IDC_OUTPUT_SIZE, IDC_SIZES_LIST, IDC_SIZES_CANCEL, check);
         LookAtPreferences(check);
+
+        test::ChooseTab(Control(IDC_MODE_TABS), static_cast<int>(UiMode::Basic));
+        WaitUntilIdle();
+        if (const HWND opener = Reach(IDC_BASIC_COLOR_PATTERN))
+        {
+            LookAtModal([&] { test::Click(opener); }, IDC_PATTERN_CHOSEN, IDCANCEL, check,
+                        "the colour patterns");
+        }
+        LookAtListEditor(IDC_BASIC_OUTPUT_SIZE, IDC_SIZES_LIST, IDC_SIZES_CANCEL, check);
+        test::ChooseTab(Control(IDC_MODE_TABS), static_cast<int>(UiMode::Advanced));
+        WaitUntilIdle();
+
         for (const auto& [button, control] : {std::pair{IDC_OPEN_BRIGHTNESS_CONTRAST, IDC_BRIGHTNESS_EDIT},
                                               {IDC_OPEN_TONE_CURVE, IDC_CURVE_PRESET},
                                               {IDC_OPEN_COLOR_BALANCE, IDC_SATURATION_EDIT},
@@ -560,6 +582,14 @@ protected:
                 test::Click(opener);
                 Look(test::WaitForWindowWith(control), check, true, "a floating window");
             }
+        }
+        // Black and white has a tone dialog of its own.
+        test::ChooseData(Control(IDC_COLOR_MODE), IDS_MODE_BLACK_AND_WHITE);
+        WaitUntilIdle();
+        if (const HWND opener = Reach(IDC_OPEN_THRESHOLD))
+        {
+            test::Click(opener);
+            Look(test::WaitForWindowWith(IDC_THRESHOLD_EDIT), check, true, "a floating window");
         }
     }
 
