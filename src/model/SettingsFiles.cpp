@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <optional>
 
 namespace
@@ -187,6 +188,11 @@ bool CConfiguration::SerializeSettingsFiles(bool store, bool full)
     return stream.Close();
 }
 
+int CConfiguration::FollowStoredSizeId(int id) const
+{
+    return FollowAll(m_leftOutSizes, id).value_or(IDS_SIZE_FREE);
+}
+
 bool CConfiguration::SerializeSettings2(bool store)
 {
     DAT_STREAM stream(PathOf(m_stat, L"JXVUI2.DAT"), store);
@@ -202,8 +208,10 @@ bool CConfiguration::SerializeSettings2(bool store)
 bool CConfiguration::SerializeUserLists(bool store)
 {
     DAT_STREAM stream(PathOf(m_stat, L"USER.DAT"), store);
-    SerializeOutputSizeList(stream, 1, m_paperOutputSizes, kFirstPaperUserSizeId);
-    SerializeOutputSizeList(stream, 2, m_pixelOutputSizes, kFirstPixelUserSizeId);
+    // The favourites and the areas that follow refer to the sizes by their ids.
+    m_leftOutSizes = SerializeOutputSizeList(stream, 1, m_paperOutputSizes, kFirstPaperUserSizeId);
+    std::ranges::copy(SerializeOutputSizeList(stream, 2, m_pixelOutputSizes, kFirstPixelUserSizeId),
+                      std::back_inserter(m_leftOutSizes));
     SerializeToneFavoriteList(stream, 16, m_toneFavorites[ToneFavoriteList::BlackAndWhite]);
     SerializeToneFavoriteList(stream, 32, m_toneFavorites[ToneFavoriteList::Other]);
     SerializeFavoriteSettingList(stream, 256, m_settingFavorites[FavoriteList::Platen]);

@@ -5,6 +5,7 @@
 #include "model/AreaSetting.h"
 #include "model/DatStream.h"
 #include "model/Favorites.h"
+#include "model/Renumbering.h"
 
 #include <jxvui/Settings.h>
 
@@ -35,6 +36,8 @@ void SerializeDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base);
 // A list is a tag, a count of at most 64 and the entries. An entry with an impossible value is left out, and
 // those after it move up.
 void SerializeQuadList(DAT_STREAM& stream, uint32_t tag, std::vector<QUAD>& list);
-void SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag, std::vector<OUTPUT_SIZE>& list, int firstId);
+/// Gives what leaving entries out did to the ids of the later ones.
+std::vector<Renumbering> SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag,
+                                                 std::vector<OUTPUT_SIZE>& list, int firstId);
 void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list);
 void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list);

@@ -1,6 +1,7 @@
 #include "model/SettingsItems.h"
 
 #include "base/Paths.h"
+#include "model/Configuration.h"
 #include "model/SettingsRules.h"
 
 #include <algorithm>
@@ -97,13 +98,16 @@ bool IsPossibleFavorite(const StoredFavorite& stored, int position)
            IsNamedEntry(stored, kFirstFavoriteId + position);
 }
 
-/// The rule is given each entry with its position in the file.
+/// The rule is given each entry with its position in the file, and may mend it. Gives what leaving entries
+/// out did to the ids, which start at the first id.
 template <class Entry, class Rule>
-void SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, Rule rule)
+std::vector<Renumbering> SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, Rule rule,
+                                       int firstId = 0)
 {
+    std::vector<Renumbering> leftOut;
     const size_t count = stream.Header(tag, std::min(list.size(), kMaxListLength));
     if (!stream.Require(count <= kMaxListLength))
-        return;
+        return leftOut;
     if (stream.IsLoading())
         list.clear();
     for (size_t position = 0; position < count && stream.IsGood(); ++position)
@@ -113,10 +117,15 @@ void SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, R
         if (!stream.IsLoading() || !stream.IsGood())
             continue;
         if (rule(entry, static_cast<int>(position)))
+        {
             list.push_back(entry);
-        else
-            stream.Refuse();
+            continue;
+        }
+        stream.Refuse();
+        const int remaining = static_cast<int>(count - leftOut.size());
+        leftOut.push_back({firstId, remaining, static_cast<int>(position - leftOut.size())});
     }
+    return leftOut;
 }
 
 /// The entries after one that was left out move up, and their ids with them.
@@ -134,15 +143,18 @@ void SerializeQuadList(DAT_STREAM& stream, uint32_t tag, std::vector<QUAD>& list
     SerializeList(stream, tag, list, [](const QUAD& quad, int) { return IsPossibleQuad(quad); });
 }
 
-void SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag, std::vector<OUTPUT_SIZE>& list, int firstId)
+std::vector<Renumbering> SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag,
+                                                 std::vector<OUTPUT_SIZE>& list, int firstId)
 {
-    SerializeList(stream, tag, list, [=](const OUTPUT_SIZE& size, int position) {
+    const auto rule = [=](const OUTPUT_SIZE& size, int position) {
         return IsNamedEntry(size, firstId + position) && kUnitRule(size.m_unit) &&
                std::min(size.m_width, size.m_height) >= 0 &&
                kCoordinateRule(std::max(size.m_width, size.m_height));
-    });
+    };
+    std::vector<Renumbering> leftOut = SerializeList(stream, tag, list, rule, firstId);
     if (stream.IsLoading())
         Renumber(list, firstId);
+    return leftOut;
 }
 
 void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list)
@@ -164,7 +176,10 @@ void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<
 {
     std::vector<StoredFavorite> stored(list.size());
     std::ranges::transform(list, stored.begin(), ToStored);
-    SerializeList(stream, tag, stored, IsPossibleFavorite);
+    SerializeList(stream, tag, stored, [](StoredFavorite& favorite, int position) {
+        favorite.m_area.m_outputSizeId = Config().FollowStoredSizeId(favorite.m_area.m_outputSizeId);
+        return IsPossibleFavorite(favorite, position);
+    });
     if (stream.IsLoading())
     {
         Renumber(stored, kFirstFavoriteId);
