@@ -212,11 +212,13 @@ bool CConfiguration::SerializeUserLists(bool store)
     m_leftOutSizes = SerializeOutputSizeList(stream, 1, m_paperOutputSizes, kFirstPaperUserSizeId);
     std::ranges::copy(SerializeOutputSizeList(stream, 2, m_pixelOutputSizes, kFirstPixelUserSizeId),
                       std::back_inserter(m_leftOutSizes));
-    SerializeToneFavoriteList(stream, 16, m_toneFavorites[ToneFavoriteList::BlackAndWhite]);
-    SerializeToneFavoriteList(stream, 32, m_toneFavorites[ToneFavoriteList::Other]);
-    SerializeFavoriteSettingList(stream, 256, m_settingFavorites[FavoriteList::Platen]);
-    SerializeFavoriteSettingList(stream, 512, m_settingFavorites[FavoriteList::NegativeFilm]);
-    SerializeFavoriteSettingList(stream, 768, m_settingFavorites[FavoriteList::PositiveFilm]);
-    SerializeFavoriteSettingList(stream, 1024, m_settingFavorites[FavoriteList::Feeder]);
+    LeftOutToneFavorites leftOutTones;
+    using enum ToneFavoriteList;
+    leftOutTones[BlackAndWhite] = SerializeToneFavoriteList(stream, 16, m_toneFavorites[BlackAndWhite]);
+    leftOutTones[Other] = SerializeToneFavoriteList(stream, 32, m_toneFavorites[Other]);
+    SerializeFavoriteSettingList(stream, 256, m_settingFavorites[FavoriteList::Platen], leftOutTones);
+    SerializeFavoriteSettingList(stream, 512, m_settingFavorites[FavoriteList::NegativeFilm], leftOutTones);
+    SerializeFavoriteSettingList(stream, 768, m_settingFavorites[FavoriteList::PositiveFilm], leftOutTones);
+    SerializeFavoriteSettingList(stream, 1024, m_settingFavorites[FavoriteList::Feeder], leftOutTones);
     return stream.Close();
 }

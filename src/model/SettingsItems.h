@@ -39,5 +39,9 @@ void SerializeQuadList(DAT_STREAM& stream, uint32_t tag, std::vector<QUAD>& list
 /// Gives what leaving entries out did to the ids of the later ones.
 std::vector<Renumbering> SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag,
                                                  std::vector<OUTPUT_SIZE>& list, int firstId);
-void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list);
-void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list);
+std::vector<Renumbering> SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag,
+                                                   std::vector<FAVORITE_TONE>& list);
+/// What reading left out of the two tone-favourite lists, whose entries the favourite settings name.
+using LeftOutToneFavorites = IndexedArray<ToneFavoriteList, std::vector<Renumbering>, 2>;
+void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list,
+                                  const LeftOutToneFavorites& leftOutTones);

@@ -1,6 +1,7 @@
 #include "model/SettingsItems.h"
 
 #include "base/Paths.h"
+#include "ids/Strings.h"
 #include "model/Configuration.h"
 #include "model/SettingsRules.h"
 
@@ -157,27 +158,40 @@ std::vector<Renumbering> SerializeOutputSizeList(DAT_STREAM& stream, uint32_t ta
     return leftOut;
 }
 
-void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list)
+std::vector<Renumbering> SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag,
+                                                   std::vector<FAVORITE_TONE>& list)
 {
     for (FAVORITE_TONE& favorite : list)
         ClearPadding(favorite.m_tone);
-    SerializeList(stream, tag, list, [](const FAVORITE_TONE& favorite, int position) {
+    const auto rule = [](const FAVORITE_TONE& favorite, int position) {
         return IsNamedEntry(favorite, kFirstFavoriteId + position) && IsPossibleTone(favorite.m_tone);
-    });
+    };
+    std::vector<Renumbering> leftOut = SerializeList(stream, tag, list, rule, kFirstFavoriteId);
     if (stream.IsLoading())
     {
         Renumber(list, kFirstFavoriteId);
         for (FAVORITE_TONE& favorite : list)
             NeutraliseUnsetTone(favorite.m_tone);
     }
+    return leftOut;
 }
 
-void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list)
+void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list,
+                                  const LeftOutToneFavorites& leftOutTones)
 {
     std::vector<StoredFavorite> stored(list.size());
     std::ranges::transform(list, stored.begin(), ToStored);
-    SerializeList(stream, tag, stored, [](StoredFavorite& favorite, int position) {
-        favorite.m_area.m_outputSizeId = Config().FollowStoredSizeId(favorite.m_area.m_outputSizeId);
+    // What the favourite names keeps its meaning when entries before it were left out of their lists.
+    const auto follow = [&](StoredFavorite& favorite) {
+        int32_t& size = favorite.m_area.m_outputSizeId;
+        size = Config().FollowStoredSizeId(size);
+        int32_t& tone = favorite.m_stat.m_selectedToneFavoriteId;
+        const auto toneList =
+            favorite.m_area.IsBlackAndWhite() ? ToneFavoriteList::BlackAndWhite : ToneFavoriteList::Other;
+        tone = FollowAll(leftOutTones[toneList], tone).value_or(IDS_TONE_FAVORITE_NONE);
+    };
+    SerializeList(stream, tag, stored, [&](StoredFavorite& favorite, int position) {
+        follow(favorite);
         return IsPossibleFavorite(favorite, position);
     });
     if (stream.IsLoading())

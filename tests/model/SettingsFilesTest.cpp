@@ -412,7 +412,7 @@ TEST_F(SettingsFiles, AnImpossibleEntryIsLeftOutOfItsListAndTheFilesAreReadOn)
     EXPECT_FALSE(Load());
 }
 
-TEST_F(SettingsFiles, WhatUsesAUserSizeKeepsItWhenAnEarlierSizeIsLeftOut)
+TEST_F(SettingsFiles, WhatNamesAUserSizeOrToneFavoriteKeepsItWhenAnEarlierEntryIsLeftOut)
 {
     // Three paper sizes, of which the middle one has a unit that is none; the last one moves up to 1001.
     FileItems user = UserFile();
@@ -424,6 +424,14 @@ TEST_F(SettingsFiles, WhatUsesAUserSizeKeepsItWhenAnEarlierSizeIsLeftOut)
     Find(user, 256).bytes.replace(4712 + 28, 4, BytesOf(1002));
     Find(user, 512).bytes.replace(4712 + 28, 4, BytesOf(1001));
     Find(user, 1024).bytes.replace(4712 + 28, 4, BytesOf(2000));
+    // Likewise three colour tone favourites, the middle one with 17 points on a curve.
+    FileItem& tones = Find(user, 32);
+    const std::string tone = tones.bytes;
+    tones.bytes += std::string(tone).replace(0, 4, BytesOf(1001)).replace(4 + 76, 1, "\x11");
+    tones.bytes += std::string(tone).replace(0, 4, BytesOf(1002));
+    tones.count = 3;
+    Find(user, 256).bytes.replace(4 + 0x1108, 4, BytesOf(1002));
+    Find(user, 512).bytes.replace(4 + 0x1108, 4, BytesOf(1001));
     Put(kUser, Encode(user));
     FileItems main = MainFile(Config());
     Find(main, 4096 + 7).bytes = BytesOf(1002);
@@ -443,6 +451,11 @@ TEST_F(SettingsFiles, WhatUsesAUserSizeKeepsItWhenAnEarlierSizeIsLeftOut)
     EXPECT_EQ(favoriteSize(FavoriteList::Platen), 1001) << "the favourite is not lost";
     EXPECT_EQ(favoriteSize(FavoriteList::NegativeFilm), IDS_SIZE_FREE);
     EXPECT_EQ(favoriteSize(FavoriteList::Feeder), 2000) << "the other list lost nothing";
+    ASSERT_EQ(config.m_toneFavorites[ToneFavoriteList::Other].size(), 2U);
+    EXPECT_EQ(config.m_settingFavorites[FavoriteList::Platen][0].m_stat.m_selectedToneFavoriteId, 1001);
+    EXPECT_EQ(config.m_settingFavorites[FavoriteList::NegativeFilm][0].m_stat.m_selectedToneFavoriteId,
+              IDS_TONE_FAVORITE_NONE);
+    EXPECT_EQ(config.m_settingFavorites[FavoriteList::Feeder][0].m_stat.m_selectedToneFavoriteId, 1000);
 
     // Written back in the new numbering, the files read the same without anything left to move.
     ASSERT_TRUE(Save());
