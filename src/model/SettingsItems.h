@@ -26,7 +26,7 @@ void SerializeWindows(DAT_STREAM& stream, STAT_BLOCK& stat);
 void SerializeZoomRect(DAT_STREAM& stream, STAT_BLOCK& stat);
 
 void SerializeQuad(DAT_STREAM& stream, uint32_t tag, QUAD& quad);
-/// The serial says where the area's frame lies among the frames of the areas, so the file's areas are many.
+/// Serials are the frame serials possible: one for each area of the file, as they order the areas' frames.
 void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base, bool withImages,
                           Within<int> serials = {INT_MIN, INT_MAX});
 
