@@ -12,6 +12,7 @@
 #include "model/DeviceInfo.h"
 #include "model/DibImage.h"
 #include "model/Favorites.h"
+#include "model/Renumbering.h"
 #include "model/SharedContainers.h"
 #include "model/Sources.h"
 #include "platform/Gdi.h"
@@ -147,6 +148,9 @@ public:
     bool SerializeSettingsFiles(bool store, bool full);
     bool SerializeSettings2(bool store);
     bool SerializeUserLists(bool store);
+    /// An output size id as the files stored it, in the numbering that the lists read from them have: the
+    /// free size for a user size that was left out, and the same id for any other.
+    int FollowStoredSizeId(int id) const;
     std::wstring FormatDeviceError(std::uint32_t code, int mode) const;
 
     // The list of areas (ConfigurationAreas.cpp)
@@ -402,6 +406,7 @@ private:
     void ApplyFavoriteArea(const CAreaSetting& favorite);
 
     CConfiguration* m_outer; ///< What Config() gave before; lies in the padding after the shared members.
+    std::vector<Renumbering> m_leftOutSizes; ///< By the last reading of the user's lists.
 };
 
 CConfiguration& Config();

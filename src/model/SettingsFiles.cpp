@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <optional>
 
 namespace
@@ -187,6 +188,11 @@ bool CConfiguration::SerializeSettingsFiles(bool store, bool full)
     return stream.Close();
 }
 
+int CConfiguration::FollowStoredSizeId(int id) const
+{
+    return FollowAll(m_leftOutSizes, id).value_or(IDS_SIZE_FREE);
+}
+
 bool CConfiguration::SerializeSettings2(bool store)
 {
     DAT_STREAM stream(PathOf(m_stat, L"JXVUI2.DAT"), store);
@@ -202,13 +208,17 @@ bool CConfiguration::SerializeSettings2(bool store)
 bool CConfiguration::SerializeUserLists(bool store)
 {
     DAT_STREAM stream(PathOf(m_stat, L"USER.DAT"), store);
-    SerializeOutputSizeList(stream, 1, m_paperOutputSizes, kFirstPaperUserSizeId);
-    SerializeOutputSizeList(stream, 2, m_pixelOutputSizes, kFirstPixelUserSizeId);
-    SerializeToneFavoriteList(stream, 16, m_toneFavorites[ToneFavoriteList::BlackAndWhite]);
-    SerializeToneFavoriteList(stream, 32, m_toneFavorites[ToneFavoriteList::Other]);
-    SerializeFavoriteSettingList(stream, 256, m_settingFavorites[FavoriteList::Platen]);
-    SerializeFavoriteSettingList(stream, 512, m_settingFavorites[FavoriteList::NegativeFilm]);
-    SerializeFavoriteSettingList(stream, 768, m_settingFavorites[FavoriteList::PositiveFilm]);
-    SerializeFavoriteSettingList(stream, 1024, m_settingFavorites[FavoriteList::Feeder]);
+    // The favourites and the areas that follow refer to the sizes by their ids.
+    m_leftOutSizes = SerializeOutputSizeList(stream, 1, m_paperOutputSizes, kFirstPaperUserSizeId);
+    std::ranges::copy(SerializeOutputSizeList(stream, 2, m_pixelOutputSizes, kFirstPixelUserSizeId),
+                      std::back_inserter(m_leftOutSizes));
+    LeftOutToneFavorites leftOutTones;
+    using enum ToneFavoriteList;
+    leftOutTones[BlackAndWhite] = SerializeToneFavoriteList(stream, 16, m_toneFavorites[BlackAndWhite]);
+    leftOutTones[Other] = SerializeToneFavoriteList(stream, 32, m_toneFavorites[Other]);
+    SerializeFavoriteSettingList(stream, 256, m_settingFavorites[FavoriteList::Platen], leftOutTones);
+    SerializeFavoriteSettingList(stream, 512, m_settingFavorites[FavoriteList::NegativeFilm], leftOutTones);
+    SerializeFavoriteSettingList(stream, 768, m_settingFavorites[FavoriteList::PositiveFilm], leftOutTones);
+    SerializeFavoriteSettingList(stream, 1024, m_settingFavorites[FavoriteList::Feeder], leftOutTones);
     return stream.Close();
 }

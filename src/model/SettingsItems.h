@@ -5,6 +5,7 @@
 #include "model/AreaSetting.h"
 #include "model/DatStream.h"
 #include "model/Favorites.h"
+#include "model/Renumbering.h"
 
 #include <jxvui/Settings.h>
 
@@ -25,7 +26,7 @@ void SerializeWindows(DAT_STREAM& stream, STAT_BLOCK& stat);
 void SerializeZoomRect(DAT_STREAM& stream, STAT_BLOCK& stat);
 
 void SerializeQuad(DAT_STREAM& stream, uint32_t tag, QUAD& quad);
-/// The serial says where the area's frame lies among the frames of the areas, so the file's areas are many.
+/// Serials are the frame serials possible: one for each area of the file, as they order the areas' frames.
 void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base, bool withImages,
                           Within<int> serials = {INT_MIN, INT_MAX});
 
@@ -35,6 +36,12 @@ void SerializeDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base);
 // A list is a tag, a count of at most 64 and the entries. An entry with an impossible value is left out, and
 // those after it move up.
 void SerializeQuadList(DAT_STREAM& stream, uint32_t tag, std::vector<QUAD>& list);
-void SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag, std::vector<OUTPUT_SIZE>& list, int firstId);
-void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list);
-void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list);
+/// Gives what leaving entries out did to the ids of the later ones.
+std::vector<Renumbering> SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag,
+                                                 std::vector<OUTPUT_SIZE>& list, int firstId);
+std::vector<Renumbering> SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag,
+                                                   std::vector<FAVORITE_TONE>& list);
+/// What reading left out of the two tone-favourite lists, whose entries the favourite settings name.
+using LeftOutToneFavorites = IndexedArray<ToneFavoriteList, std::vector<Renumbering>, 2>;
+void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list,
+                                  const LeftOutToneFavorites& leftOutTones);

@@ -32,6 +32,18 @@ bool IsOutputSizeId(int id)
     return id == IDS_SIZE_FREE || !::IsRectEmpty(&rect);
 }
 
+/// A user size keeps its meaning when sizes before it were left out of their list, and so moved it up.
+void SerializeOutputSizeId(DAT_STREAM& stream, uint32_t tag, int32_t& id)
+{
+    const auto follow = [&](int stored) {
+        return stream.IsLoading() ? Config().FollowStoredSizeId(stored) : stored;
+    };
+    const int refusals = stream.Refusals();
+    stream.SerializeInt(tag, id, [&](int stored) { return IsOutputSizeId(follow(stored)); });
+    if (stream.IsLoading() && stream.IsGood() && stream.Refusals() == refusals)
+        id = follow(id);
+}
+
 bool IsDestination(Destination destination)
 {
     return destination == Destination::Print || destination == Destination::Display ||
@@ -46,7 +58,7 @@ void SerializeOutput(DAT_STREAM& stream, AREA_RECORD& area, uint32_t base)
     stream.SerializeInt(base + 4, area.m_changed);
     stream.SerializeInt(base + 5, area.m_hasFrame);
     stream.SerializeInt(base + 6, area.m_destination, IsDestination);
-    stream.SerializeInt(base + 7, area.m_outputSizeId, IsOutputSizeId);
+    SerializeOutputSizeId(stream, base + 7, area.m_outputSizeId);
     stream.SerializeInt(base + 8, area.m_keepAspect);
     stream.SerializeInt(base + 9, area.m_sizeWidth, kLengthRule);
     stream.SerializeInt(base + 10, area.m_sizeHeight, kLengthRule);

@@ -1,6 +1,8 @@
 #include "model/SettingsItems.h"
 
 #include "base/Paths.h"
+#include "ids/Strings.h"
+#include "model/Configuration.h"
 #include "model/SettingsRules.h"
 
 #include <algorithm>
@@ -97,13 +99,16 @@ bool IsPossibleFavorite(const StoredFavorite& stored, int position)
            IsNamedEntry(stored, kFirstFavoriteId + position);
 }
 
-/// The rule is given each entry with its position in the file.
+/// The rule is given each entry with its position in the file, and may mend it. Gives what leaving entries
+/// out did to the ids, which start at the first id.
 template <class Entry, class Rule>
-void SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, Rule rule)
+std::vector<Renumbering> SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, Rule rule,
+                                       int firstId = 0)
 {
+    std::vector<Renumbering> leftOut;
     const size_t count = stream.Header(tag, std::min(list.size(), kMaxListLength));
     if (!stream.Require(count <= kMaxListLength))
-        return;
+        return leftOut;
     if (stream.IsLoading())
         list.clear();
     for (size_t position = 0; position < count && stream.IsGood(); ++position)
@@ -113,10 +118,15 @@ void SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, R
         if (!stream.IsLoading() || !stream.IsGood())
             continue;
         if (rule(entry, static_cast<int>(position)))
+        {
             list.push_back(entry);
-        else
-            stream.Refuse();
+            continue;
+        }
+        stream.Refuse();
+        const int remaining = static_cast<int>(count - leftOut.size());
+        leftOut.push_back({firstId, remaining, static_cast<int>(position - leftOut.size())});
     }
+    return leftOut;
 }
 
 /// The entries after one that was left out move up, and their ids with them.
@@ -134,37 +144,56 @@ void SerializeQuadList(DAT_STREAM& stream, uint32_t tag, std::vector<QUAD>& list
     SerializeList(stream, tag, list, [](const QUAD& quad, int) { return IsPossibleQuad(quad); });
 }
 
-void SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag, std::vector<OUTPUT_SIZE>& list, int firstId)
+std::vector<Renumbering> SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag,
+                                                 std::vector<OUTPUT_SIZE>& list, int firstId)
 {
-    SerializeList(stream, tag, list, [=](const OUTPUT_SIZE& size, int position) {
+    const auto rule = [=](const OUTPUT_SIZE& size, int position) {
         return IsNamedEntry(size, firstId + position) && kUnitRule(size.m_unit) &&
                std::min(size.m_width, size.m_height) >= 0 &&
                kCoordinateRule(std::max(size.m_width, size.m_height));
-    });
+    };
+    std::vector<Renumbering> leftOut = SerializeList(stream, tag, list, rule, firstId);
     if (stream.IsLoading())
         Renumber(list, firstId);
+    return leftOut;
 }
 
-void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list)
+std::vector<Renumbering> SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag,
+                                                   std::vector<FAVORITE_TONE>& list)
 {
     for (FAVORITE_TONE& favorite : list)
         ClearPadding(favorite.m_tone);
-    SerializeList(stream, tag, list, [](const FAVORITE_TONE& favorite, int position) {
+    const auto rule = [](const FAVORITE_TONE& favorite, int position) {
         return IsNamedEntry(favorite, kFirstFavoriteId + position) && IsPossibleTone(favorite.m_tone);
-    });
+    };
+    std::vector<Renumbering> leftOut = SerializeList(stream, tag, list, rule, kFirstFavoriteId);
     if (stream.IsLoading())
     {
         Renumber(list, kFirstFavoriteId);
         for (FAVORITE_TONE& favorite : list)
             NeutraliseUnsetTone(favorite.m_tone);
     }
+    return leftOut;
 }
 
-void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list)
+void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_SETTING>& list,
+                                  const LeftOutToneFavorites& leftOutTones)
 {
     std::vector<StoredFavorite> stored(list.size());
     std::ranges::transform(list, stored.begin(), ToStored);
-    SerializeList(stream, tag, stored, IsPossibleFavorite);
+    // What the favourite names keeps its meaning when entries before it were left out of their lists.
+    const auto follow = [&](StoredFavorite& favorite) {
+        int32_t& size = favorite.m_area.m_outputSizeId;
+        size = Config().FollowStoredSizeId(size);
+        int32_t& tone = favorite.m_stat.m_selectedToneFavoriteId;
+        const auto toneList =
+            favorite.m_area.IsBlackAndWhite() ? ToneFavoriteList::BlackAndWhite : ToneFavoriteList::Other;
+        tone = FollowAll(leftOutTones[toneList], tone).value_or(IDS_TONE_FAVORITE_NONE);
+    };
+    SerializeList(stream, tag, stored, [&](StoredFavorite& favorite, int position) {
+        follow(favorite);
+        return IsPossibleFavorite(favorite, position);
+    });
     if (stream.IsLoading())
     {
         Renumber(stored, kFirstFavoriteId);

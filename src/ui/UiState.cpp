@@ -66,7 +66,7 @@ void UiState::RelayToToolTip(const MSG& msg) const
 {
     if (IsInOpenList(msg.hwnd))
     {
-        m_toolTip.SendMessage(TTM_POP);
+        PopToolTip();
         return;
     }
     m_toolTip.Activate(true);
@@ -76,6 +76,12 @@ void UiState::RelayToToolTip(const MSG& msg) const
 UiState& Ui()
 {
     return *g_uiState;
+}
+
+void PopToolTip()
+{
+    if (g_uiState && g_uiState->m_toolTip.IsWindow())
+        g_uiState->m_toolTip.SendMessage(TTM_POP);
 }
 
 std::wstring GetProductTitle()

@@ -30,5 +30,8 @@ private:
 
 UiState& Ui();
 
+/// Takes away the tool tip being shown, if any.
+void PopToolTip();
+
 /// The title of the main window and of every message box.
 std::wstring GetProductTitle();

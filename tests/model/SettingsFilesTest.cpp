@@ -412,6 +412,59 @@ TEST_F(SettingsFiles, AnImpossibleEntryIsLeftOutOfItsListAndTheFilesAreReadOn)
     EXPECT_FALSE(Load());
 }
 
+TEST_F(SettingsFiles, WhatNamesAUserSizeOrToneFavoriteKeepsItWhenAnEarlierEntryIsLeftOut)
+{
+    // Three paper sizes, of which the middle one has a unit that is none; the last one moves up to 1001.
+    FileItems user = UserFile();
+    FileItem& sizes = Find(user, 1);
+    const std::string name = sizes.bytes.substr(16);
+    sizes.bytes += BytesOf(std::array{1001, 9600, 9600, 9}) + name;
+    sizes.bytes += BytesOf(std::array{1002, 38400, 28800, 1}) + name;
+    sizes.count = 3;
+    Find(user, 256).bytes.replace(4712 + 28, 4, BytesOf(1002));
+    Find(user, 512).bytes.replace(4712 + 28, 4, BytesOf(1001));
+    Find(user, 1024).bytes.replace(4712 + 28, 4, BytesOf(2000));
+    // Likewise three colour tone favourites, the middle one with 17 points on a curve.
+    FileItem& tones = Find(user, 32);
+    const std::string tone = tones.bytes;
+    tones.bytes += std::string(tone).replace(0, 4, BytesOf(1001)).replace(4 + 76, 1, "\x11");
+    tones.bytes += std::string(tone).replace(0, 4, BytesOf(1002));
+    tones.count = 3;
+    Find(user, 256).bytes.replace(4 + 0x1108, 4, BytesOf(1002));
+    Find(user, 512).bytes.replace(4 + 0x1108, 4, BytesOf(1001));
+    Put(kUser, Encode(user));
+    FileItems main = MainFile(Config());
+    Find(main, 4096 + 7).bytes = BytesOf(1002);
+    Find(main, 0x1000000 + 7).bytes = BytesOf(1001);
+    Put(kMain, Encode(main));
+
+    ASSERT_TRUE(Load());
+    const CConfiguration& config = Config();
+    ASSERT_EQ(config.m_paperOutputSizes.size(), 2U);
+    EXPECT_EQ(config.m_paperOutputSizes[1].m_width, 38400);
+    EXPECT_EQ(config.m_areas[1].m_outputSizeId, 1001) << "the size it had";
+    EXPECT_EQ(config.m_groupDefaults[0].m_outputSizeId, IDS_SIZE_FREE) << "its size was left out";
+    const auto favoriteSize = [&](FavoriteList list) {
+        const auto& favorites = config.m_settingFavorites[list];
+        return favorites.size() == 1 ? std::optional(favorites[0].m_area.m_outputSizeId) : std::nullopt;
+    };
+    EXPECT_EQ(favoriteSize(FavoriteList::Platen), 1001) << "the favourite is not lost";
+    EXPECT_EQ(favoriteSize(FavoriteList::NegativeFilm), IDS_SIZE_FREE);
+    EXPECT_EQ(favoriteSize(FavoriteList::Feeder), 2000) << "the other list lost nothing";
+    ASSERT_EQ(config.m_toneFavorites[ToneFavoriteList::Other].size(), 2U);
+    EXPECT_EQ(config.m_settingFavorites[FavoriteList::Platen][0].m_stat.m_selectedToneFavoriteId, 1001);
+    EXPECT_EQ(config.m_settingFavorites[FavoriteList::NegativeFilm][0].m_stat.m_selectedToneFavoriteId,
+              IDS_TONE_FAVORITE_NONE);
+    EXPECT_EQ(config.m_settingFavorites[FavoriteList::Feeder][0].m_stat.m_selectedToneFavoriteId, 1000);
+
+    // Written back in the new numbering, the files read the same without anything left to move.
+    ASSERT_TRUE(Save());
+    Restart();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Config().m_areas[1].m_outputSizeId, 1001);
+    EXPECT_EQ(favoriteSize(FavoriteList::Platen), 1001);
+}
+
 TEST_F(SettingsFiles, TheModelIsUsableAfterRandomDamage)
 {
     const int extremes[] = {0, -1, 1, 2, 30, 255, 65536, 1 << 24, INT_MAX, INT_MIN};

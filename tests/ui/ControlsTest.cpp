@@ -223,6 +223,7 @@ TEST_P(Controls, NoToolTipCoversAnOpenList)
     test::Focus(list);
     test::Press(VK_F4);
     test::WaitFor([&] { return list.GetDroppedState(); }, "the open list");
+    EXPECT_FALSE(m_ui.m_toolTip.IsWindowVisible()) << "opened from the keyboard, with the mouse at rest";
     moveOver({10, 5});
     test::WaitFor([&] { return !m_ui.m_toolTip.IsWindowVisible(); }, "the tool tip to go");
     EXPECT_FALSE(asksForText());

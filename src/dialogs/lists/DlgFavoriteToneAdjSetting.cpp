@@ -86,9 +86,5 @@ void CDlgFavoriteToneAdjSetting::FollowDeletions(FAVORITE_SETTING& favorite) con
     if (favorite.m_area.IsBlackAndWhite() != Config().GetArea().IsBlackAndWhite())
         return;
     auto& id = favorite.m_stat.m_selectedToneFavoriteId;
-    for (const Renumbering& deletion : m_deletions)
-    {
-        if (deletion.WasInList(id))
-            id = deletion.Follow(id).value_or(IDS_TONE_FAVORITE_NONE);
-    }
+    id = FollowAll(m_deletions, id).value_or(IDS_TONE_FAVORITE_NONE);
 }

@@ -46,11 +46,3 @@ std::optional<int> FindName(std::span<const std::wstring> names, std::wstring_vi
         return std::nullopt;
     return static_cast<int>(found - names.begin());
 }
-
-std::optional<int> Renumbering::Follow(int id) const
-{
-    const int removedId = firstId + removedPosition;
-    if (!WasInList(id) || id == removedId)
-        return std::nullopt;
-    return id > removedId ? id - 1 : id;
-}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Paths.h"
+#include "model/Renumbering.h"
 
 #include <optional>
 #include <span>
@@ -17,18 +18,6 @@ std::wstring TrimName(std::wstring_view text);
 std::wstring ProposeName(std::wstring_view base, std::span<const std::wstring> names);
 
 std::optional<int> FindName(std::span<const std::wstring> names, std::wstring_view name);
-
-/// What the removal of one entry did to the ids of its list.
-struct Renumbering
-{
-    int firstId;
-    int oldCount;
-    int removedPosition;
-
-    bool WasInList(int id) const { return id >= firstId && id < firstId + oldCount; }
-    /// The new id of an entry that remains; nothing for any other id.
-    std::optional<int> Follow(int id) const;
-};
 
 template <class Entry>
 std::vector<std::wstring> NamesOf(const std::vector<Entry>& list)

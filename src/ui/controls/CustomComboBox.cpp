@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "ui/Drawing.h"
+#include "ui/UiState.h"
 
 #include <algorithm>
 #include <utility>
@@ -196,6 +197,9 @@ void CCustomComboBox::DrawItem(const DRAWITEMSTRUCT& item)
 
 bool CCustomComboBox::OnReflectedCommand(UINT code)
 {
+    // Opened from the keyboard, the list would lie under the tip that the resting mouse called up.
+    if (code == CBN_DROPDOWN)
+        PopToolTip();
     // With the button still down, the list was closed by a click elsewhere, not by a choice.
     if (code == CBN_SELENDOK && (GetCurSel() < 0 || IsSeparator(GetCurSel()) || IsPrimaryButtonDown()))
         SetCurSel(m_lastSel);
