@@ -469,6 +469,15 @@ TEST_F(MainWindowTest, AtHighDensityTheBasicPageScrollsToItsScanButton)
         EXPECT_TRUE(IsReachable(page, Control(IDC_BASIC_SOURCE)));
         EXPECT_FALSE(IsReachable(page, scan));
 
+        // On the bar, below its thumb: a page down each time.
+        RECT client{};
+        GetClientRect(page, &client);
+        const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+        for (int click = 0; click < 3; ++click)
+            test::Click(page, {client.right + barWidth / 2, client.bottom - 2 * barWidth});
+        EXPECT_TRUE(IsReachable(page, scan)) << "the scroll bar";
+        test::Wheel(page, 20);
+
         // Back from Preferences, the focus comes to the page's last control.
         test::Focus(Control(IDC_PREFERENCES));
         test::Press(VK_TAB, VK_SHIFT);
