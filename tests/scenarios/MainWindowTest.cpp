@@ -400,4 +400,91 @@ TEST_F(MainWindowTest, AtHighDensityTheWholeFrameStaysOnASmallScreen)
     SendMessageW(m_window, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 720));
     expectOnScreen("after the display changed");
 }
+
+/// The client area on the screen, from left to right whatever the layout.
+RECT ClientRectOnScreen(HWND window)
+{
+    RECT shown{};
+    GetClientRect(window, &shown);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&shown), 2);
+    if (shown.left > shown.right)
+        std::swap(shown.left, shown.right);
+    return shown;
+}
+
+/// Inside the visible part of the page, and the first window under its centre.
+bool IsReachable(HWND page, HWND control)
+{
+    const RECT shown = ClientRectOnScreen(page);
+    const RECT rect = WindowRect(control);
+    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    return rect.top >= shown.top && rect.bottom <= shown.bottom && WindowFromPoint(centre) == control;
+}
+
+bool HasScrollBar(HWND window)
+{
+    return GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL;
+}
+
+TEST_F(MainWindowTest, AtHighDensityTheBasicPageScrollsToItsScanButton)
+{
+    if (!IsHighDensityChild())
+    {
+        // Where the page fits, it shows as it always has.
+        Connect(sim::Flatbed());
+        Open(UiMode::Basic);
+        const HWND scan = Control(IDC_BASIC_SCAN);
+        EXPECT_FALSE(HasScrollBar(GetParent(scan)));
+        EXPECT_TRUE(IsReachable(GetParent(scan), scan));
+        Disconnect();
+
+        const ScreenDensity density(kHighDensity);
+        EXPECT_EQ(RunInChildProcess(L"MainWindowTest.AtHighDensityTheBasicPageScrollsToItsScanButton"), 0U);
+        return;
+    }
+    const WorkArea area({0, 0, 1280, 720});
+    for (const LANGID language :
+         {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), MAKELANGID(LANG_ARABIC, SUBLANG_DEFAULT)})
+    {
+        const bool rightToLeft = PRIMARYLANGID(language) == LANG_ARABIC;
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        sim::ChooseLanguage(sim::Flatbed(), language);
+        Connect(sim::Flatbed());
+        Open(UiMode::Basic);
+        const HWND scan = Control(IDC_BASIC_SCAN);
+        const HWND page = GetParent(scan);
+        const std::string name = rightToLeft ? "basic-page-144-dpi-right-to-left" : "basic-page-144-dpi";
+        test::Screenshot(m_window, name);
+        ASSERT_FALSE(IsReachable(page, scan)) << "the page fits, and this shows nothing";
+        ASSERT_TRUE(HasScrollBar(page));
+        const RECT outside = WindowRect(page);
+        const RECT inside = ClientRectOnScreen(page);
+        EXPECT_EQ(inside.left - outside.left > outside.right - inside.right, rightToLeft)
+            << "the bar is on the side where lines begin";
+
+        test::Wheel(page, -20);
+        test::Screenshot(m_window, name + "-scrolled");
+        EXPECT_TRUE(IsReachable(page, scan)) << "the wheel";
+        test::Wheel(page, 20);
+        EXPECT_TRUE(IsReachable(page, Control(IDC_BASIC_SOURCE)));
+        EXPECT_FALSE(IsReachable(page, scan));
+
+        // On the bar, below its thumb: a page down each time.
+        RECT client{};
+        GetClientRect(page, &client);
+        const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+        for (int click = 0; click < 3; ++click)
+            test::Click(page, {client.right + barWidth / 2, client.bottom - 2 * barWidth});
+        EXPECT_TRUE(IsReachable(page, scan)) << "the scroll bar";
+        test::Wheel(page, 20);
+
+        // Back from Preferences, the focus comes to the page's last control.
+        test::Focus(Control(IDC_PREFERENCES));
+        test::Press(VK_TAB, VK_SHIFT);
+        EXPECT_EQ(test::FocusedWindow(), scan);
+        EXPECT_TRUE(IsReachable(page, scan)) << "the focus";
+        EXPECT_EQ(Scan().size(), 1U);
+        Disconnect();
+    }
+}
 } // namespace

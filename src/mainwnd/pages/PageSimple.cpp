@@ -86,6 +86,12 @@ CPageSimple::CPageSimple() : CSettingsPage(IDD_PAGE_BASIC)
     BindCorrectionBoxes();
     BindCommand(IDC_BASIC_COLOR_PATTERN, &CPageSimple::OnColorPattern);
     BindScanButton(IDC_BASIC_SCAN);
+    // Every move of the focus within the page comes this way: Tab, and the focus coming in from the panel.
+    BindMessage(WM_NEXTDLGCTL, [this](WPARAM, LPARAM) {
+        const LRESULT result = Default();
+        m_scroller.ScrollFocusIntoView();
+        return result;
+    });
 }
 
 void CPageSimple::BindCorrectionBoxes()
@@ -134,6 +140,7 @@ bool CPageSimple::OnInitDialog()
                  IDC_BASIC_SWAP_ASPECT, IDC_BASIC_ENHANCE_DOCUMENT, IDC_BASIC_DUST, IDC_BASIC_FADING,
                  IDC_BASIC_LIFT_SHADOWS, IDC_BASIC_GUTTER_SHADOW, IDC_BASIC_ENHANCE_PHOTO,
                  IDC_BASIC_COLOR_PATTERN, IDC_BASIC_SCAN});
+    m_scroller.Attach(m_hWnd, PanelScroller::UnneededBar::Hidden);
     m_layout.Init(true, m_hWnd);
     m_hiddenIds.clear();
     return false;
@@ -205,8 +212,33 @@ void CPageSimple::LayoutRows(const PageView& view)
     if (hiddenIds == m_hiddenIds)
         return;
     m_hiddenIds = std::move(hiddenIds);
-    m_layout.CollapseHidden(m_hiddenIds, false);
+    m_scroller.SetContentHeight(m_layout.CollapseHidden(m_hiddenIds, false).Height());
     InvalidateRect(GetStepIndicatorRect(this, IDC_BASIC_SOURCE_STEP), false);
+}
+
+void CPageSimple::OnSize(UINT type, CSize client)
+{
+    CSettingsPage::OnSize(type, client);
+    m_scroller.UpdateScrollBar();
+}
+
+void CPageSimple::OnVScroll(UINT code, int position, CWindow sender)
+{
+    // Only the page's own bar scrolls it.
+    if (!sender)
+        m_scroller.OnVScroll(code, position);
+    Default();
+}
+
+void CPageSimple::OnMouseWheel(int delta, CPoint)
+{
+    m_scroller.OnMouseWheel(delta);
+}
+
+/// The background moves with the steps as they scroll.
+CSize CPageSimple::GetBackgroundOffset() const
+{
+    return {0, m_scroller.Position()};
 }
 
 void CPageSimple::OnPaint()
