@@ -6,10 +6,10 @@
 #include "base/Strings.h"
 #include "ids/Strings.h"
 #include "platform/Module.h"
+#include "support/Accelerators.h"
 
 #include <gtest/gtest.h>
 
-#include <cwctype>
 #include <map>
 
 namespace
@@ -41,10 +41,9 @@ std::wstring Skeleton(std::wstring_view text)
     return skeleton;
 }
 
-wchar_t Mnemonic(const std::wstring& text)
+std::wstring Code(int menuId)
 {
-    const size_t at = text.find(L'&');
-    return at != text.npos ? std::towupper(text[at + 1]) : L'\0';
+    return std::wstring(GetLanguageCode(LanguageIdFromMenuId(menuId)).value_or(LanguageCode{}).code);
 }
 
 TEST(LanguageTexts, EveryLanguageHasTheTextsAndPlaceholdersOfTheEnglish)
@@ -56,7 +55,7 @@ TEST(LanguageTexts, EveryLanguageHasTheTextsAndPlaceholdersOfTheEnglish)
 
     for (const int menuId : installed)
     {
-        const std::wstring code(GetLanguageCode(LanguageIdFromMenuId(menuId)).value_or(LanguageCode{}).code);
+        const std::wstring code = Code(menuId);
         SCOPED_TRACE(testing::PrintToString(code));
         Texts texts = LoadTexts(code);
         for (const auto& [id, text] : texts)
@@ -66,12 +65,30 @@ TEST(LanguageTexts, EveryLanguageHasTheTextsAndPlaceholdersOfTheEnglish)
             EXPECT_FALSE(texts[id].empty()) << "text " << id << " is missing";
             EXPECT_EQ(Skeleton(texts[id]), Skeleton(model)) << "text " << id;
         }
+    }
+}
 
-        // These letters are accelerators of the main window, which no language changes.
-        for (const int id : {IDS_BUTTON_PREVIEW, IDS_BASIC_PREVIEW, IDS_BUTTON_SCAN, IDS_BASIC_SCAN,
-                             IDS_GUIDANCE_SCAN, IDS_BUTTON_ZOOM, IDS_BUTTON_ZOOM_IN, IDS_BUTTON_ZOOM_OUT,
-                             IDS_BUTTON_CLOSE_WINDOW, IDS_GUIDANCE_QUIT, IDS_BUTTON_PREFERENCES})
-            EXPECT_EQ(Mnemonic(texts[id]), Mnemonic(english.at(id))) << "text " << id;
+// The scanning window's Alt keys follow the mnemonics of their texts in each language.
+TEST(LanguageTexts, EveryAcceleratorHasAKeyOfItsOwnThatItsButtonsShare)
+{
+    for (const int menuId : ListInstalledLanguages(GetModuleFolder()))
+    {
+        const std::wstring code = Code(menuId);
+        SCOPED_TRACE(testing::PrintToString(code));
+        Texts texts = LoadTexts(code);
+        std::map<wchar_t, int> taken;
+        for (const test::Accelerator& accelerator : test::kAccelerators)
+        {
+            const wchar_t key = test::MnemonicOf(texts[accelerator.stringId]);
+            EXPECT_TRUE((key >= L'A' && key <= L'Z') || (key >= L'0' && key <= L'9'))
+                << "text " << accelerator.stringId << " has no letter or digit of a key as its mnemonic";
+            const auto [other, isNew] = taken.emplace(key, accelerator.stringId);
+            EXPECT_TRUE(isNew) << "texts " << other->second << " and " << accelerator.stringId
+                               << " give the same key";
+            for (const int id : accelerator.sameKey)
+                EXPECT_EQ(test::MnemonicOf(texts[id]), key)
+                    << "text " << id << " does what text " << accelerator.stringId << " does";
+        }
     }
 }
 } // namespace

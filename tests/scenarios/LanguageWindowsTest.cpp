@@ -1,0 +1,562 @@
+// Every window of the library in every display language: each text fits its control once the layout has
+// fitted it, controls stay clear of each other, and no two controls of a window answer to the same Alt key.
+// The 32-bit build has the same templates and texts, and leaves this walk to the 64-bit one.
+#include "scenarios/MainWindowScenario.h"
+
+#include "ids/Dialogs.h"
+#include "source/Installer.h"
+#include "support/Accelerators.h"
+#include "support/Boxes.h"
+#include "support/Watchdog.h"
+
+#include <map>
+#include <set>
+
+#ifdef _WIN64
+namespace
+{
+struct Language
+{
+    const wchar_t* code;
+    LANGID id;
+};
+
+constexpr Language kLanguages[] = {
+    {L"ARA", 0x0401}, {L"BGR", 0x0402}, {L"CHS", 0x0804}, {L"CHT", 0x0404}, {L"HRV", 0x041A},
+    {L"CSY", 0x0405}, {L"DAN", 0x0406}, {L"NLD", 0x0413}, {L"ENU", 0x0409}, {L"ETI", 0x0425},
+    {L"FAR", 0x0429}, {L"FIN", 0x040B}, {L"FRA", 0x040C}, {L"DEU", 0x0407}, {L"ELL", 0x0408},
+    {L"HUN", 0x040E}, {L"IND", 0x0421}, {L"IRE", 0x043C}, {L"ITA", 0x0410}, {L"JPN", 0x0411},
+    {L"KOR", 0x0412}, {L"LVI", 0x0426}, {L"LTH", 0x0427}, {L"MLT", 0x043A}, {L"NOR", 0x0414},
+    {L"PLK", 0x0415}, {L"PTB", 0x0416}, {L"ROM", 0x0418}, {L"RUS", 0x0419}, {L"SKY", 0x041B},
+    {L"SLV", 0x0424}, {L"ESP", 0x0C0A}, {L"SVE", 0x041D}, {L"THA", 0x041E}, {L"TRK", 0x041F},
+    {L"UKR", 0x0422},
+};
+
+/// Pixels by which a fitted text may come closer to a push button's edges than this before it looks cut.
+constexpr int kPushButtonEdges = 6;
+/// Beside a check box's or radio button's text: the box and the gap after it.
+constexpr int kCheckBoxGap = 4;
+/// Windows may touch, and a rounding of the layout may make that a pixel more.
+constexpr int kOverlapSlack = 1;
+
+std::string Narrow(std::wstring_view text)
+{
+    return test::ToUtf8(text);
+}
+
+// --- The templates, as the library's resources hold them ---
+
+struct TemplateItem
+{
+    int id;
+    RECT place; ///< In dialog units.
+};
+
+struct Template
+{
+    int id;
+    std::vector<TemplateItem> items;
+};
+
+class TemplateReader
+{
+public:
+    explicit TemplateReader(const BYTE* data) : m_at(data) {}
+
+    template <class Value>
+    Value Read()
+    {
+        Value value{};
+        std::memcpy(&value, m_at, sizeof value);
+        m_at += sizeof value;
+        return value;
+    }
+    void SkipNameOrNumber()
+    {
+        const auto first = Read<WORD>();
+        if (first == 0xFFFF)
+            Read<WORD>();
+        else if (first != 0)
+            SkipText();
+    }
+    void SkipText()
+    {
+        while (Read<WORD>() != 0)
+        {
+        }
+    }
+    WORD ReadClass()
+    {
+        const auto first = Read<WORD>();
+        if (first == 0xFFFF)
+            return Read<WORD>();
+        if (first != 0)
+            SkipText();
+        return 0;
+    }
+    void Skip(size_t bytes) { m_at += bytes; }
+    void AlignTo4() { m_at = reinterpret_cast<const BYTE*>((reinterpret_cast<uintptr_t>(m_at) + 3) & ~3); }
+
+private:
+    const BYTE* m_at;
+};
+
+Template ParseTemplate(int id, const BYTE* data)
+{
+    constexpr WORD kComboBoxClass = 0x0085;
+    constexpr LONG kClosedComboHeight = 14;
+    TemplateReader reader(data);
+    Template result{id, {}};
+    reader.Read<WORD>();
+    if (reader.Read<WORD>() != 0xFFFF)
+        return result; // Every template of the library is an extended one.
+    reader.Read<DWORD>();
+    reader.Read<DWORD>();
+    const auto style = reader.Read<DWORD>();
+    const auto count = reader.Read<WORD>();
+    reader.Skip(4 * sizeof(short));
+    reader.SkipNameOrNumber();
+    reader.SkipNameOrNumber();
+    reader.SkipText();
+    if (style & DS_SETFONT)
+    {
+        reader.Skip(2 * sizeof(WORD) + 2);
+        reader.SkipText();
+    }
+    for (int item = 0; item < count; ++item)
+    {
+        reader.AlignTo4();
+        reader.Skip(3 * sizeof(DWORD));
+        const auto x = reader.Read<short>();
+        const auto y = reader.Read<short>();
+        const auto cx = reader.Read<short>();
+        auto cy = reader.Read<short>();
+        const auto controlId = reader.Read<DWORD>();
+        const WORD controlClass = reader.ReadClass();
+        reader.SkipNameOrNumber();
+        reader.Skip(reader.Read<WORD>());
+        // A combo box's height in a template is that of its open list.
+        if (controlClass == kComboBoxClass)
+            cy = std::min<short>(cy, kClosedComboHeight);
+        result.items.push_back({static_cast<int>(static_cast<short>(controlId)), {x, y, x + cx, y + cy}});
+    }
+    return result;
+}
+
+BOOL CALLBACK CollectTemplate(HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR templates)
+{
+    if (!IS_INTRESOURCE(name))
+        return TRUE;
+    const HRSRC found = FindResourceW(module, name, RT_DIALOG);
+    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+    if (data)
+        reinterpret_cast<std::vector<Template>*>(templates)->push_back(
+            ParseTemplate(static_cast<int>(reinterpret_cast<uintptr_t>(name)), data));
+    return TRUE;
+}
+
+std::vector<Template> LibraryTemplates()
+{
+    std::vector<Template> templates;
+    EnumResourceNamesW(GetModuleHandleW(L"JXVUI.dll"), RT_DIALOG, CollectTemplate,
+                       reinterpret_cast<LONG_PTR>(&templates));
+    return templates;
+}
+
+std::vector<HWND> Children(HWND window)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+bool IsDialog(HWND window)
+{
+    return test::ClassOf(window) == L"#32770";
+}
+
+/// The template that a dialog was made from: the one whose controls it has most of, and few others. The
+/// pages that it holds are made by code.
+const Template* TemplateOf(HWND dialog, const std::vector<Template>& templates)
+{
+    std::multiset<int> ids;
+    for (HWND child : Children(dialog))
+    {
+        if (!IsDialog(child))
+            ids.insert(static_cast<short>(GetDlgCtrlID(child)));
+    }
+    const Template* best = nullptr;
+    double bestScore = 0.5;
+    for (const Template& candidate : templates)
+    {
+        std::multiset<int> theirs;
+        for (const TemplateItem& item : candidate.items)
+            theirs.insert(item.id);
+        std::vector<int> shared;
+        std::ranges::set_intersection(ids, theirs, std::back_inserter(shared));
+        const double score = static_cast<double>(shared.size()) /
+                             static_cast<double>(ids.size() + theirs.size() - shared.size());
+        if (score > bestScore)
+            best = &candidate, bestScore = score;
+    }
+    return best;
+}
+
+// --- What is wrong in a window ---
+
+/// The language, the window's template and the control, for a finding.
+class Namer
+{
+public:
+    Namer(const std::vector<Template>& templates) : m_templates(templates) {}
+
+    std::string TemplateName(HWND dialog) const
+    {
+        const Template* found = TemplateOf(dialog, m_templates);
+        return found ? "template " + std::to_string(found->id)
+                     : "window \"" + Narrow(test::TextOf(dialog)) + '"';
+    }
+    std::string ControlName(HWND control) const
+    {
+        return TemplateName(GetParent(control)) + ", control " + std::to_string(GetDlgCtrlID(control)) +
+               " \"" + Narrow(test::TextOf(control)) + '"';
+    }
+
+private:
+    const std::vector<Template>& m_templates;
+};
+
+struct TextRoom
+{
+    int needed = 0; ///< Pixels, or lines for a text that may wrap.
+    int room = 0;
+};
+
+/// How wide the text is in the control's font, and how much room the control gives it; nothing for a control
+/// whose text is not shown on one line or not drawn by the system.
+std::optional<TextRoom> MeasureText(HWND control)
+{
+    const std::wstring text = test::TextOf(control);
+    if (text.empty())
+        return std::nullopt;
+    const std::wstring kind = test::ClassOf(control);
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    RECT client{};
+    GetClientRect(control, &client);
+
+    const HDC dc = GetDC(control);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    const HGDIOBJ before = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const auto width = [&](UINT flags) {
+        RECT measured{};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured,
+                  flags | DT_CALCRECT | DT_SINGLELINE);
+        return static_cast<int>(measured.right);
+    };
+
+    std::optional<TextRoom> result;
+    if (kind == L"Static")
+    {
+        const LONG type = style & SS_TYPEMASK;
+        const bool oneLine = type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP ||
+                             ((type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT) &&
+                              client.bottom < 2 * metrics.tmHeight);
+        if (oneLine && !(style & SS_ELLIPSISMASK))
+            result = TextRoom{width((style & SS_NOPREFIX) ? DT_NOPREFIX : 0), client.right};
+    }
+    else if (kind == L"Button" && !(style & BS_MULTILINE))
+    {
+        const LONG type = style & BS_TYPEMASK;
+        // An owner-drawn button may show a picture in place of its text, which it keeps for tool tips.
+        const bool pushed = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || (style & BS_PUSHLIKE);
+        const bool boxed = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
+                           type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE;
+        if (pushed)
+            result = TextRoom{width(0), client.right - kPushButtonEdges};
+        else if (boxed)
+            result = TextRoom{width(0), client.right - GetSystemMetrics(SM_CXMENUCHECK) - kCheckBoxGap};
+    }
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    return result;
+}
+
+bool Visible(HWND window)
+{
+    return IsWindowVisible(window);
+}
+
+std::vector<std::string> FindClippedTexts(HWND window, const Namer& namer)
+{
+    std::vector<std::string> found;
+    for (HWND control : test::Descendants(window))
+    {
+        if (!Visible(control) || IsDialog(control))
+            continue;
+        if (const auto text = MeasureText(control); text && text->needed > text->room)
+            found.push_back(namer.ControlName(control) + " needs " + std::to_string(text->needed) +
+                            " pixels and has " + std::to_string(text->room));
+    }
+    return found;
+}
+
+RECT PlaceInParent(HWND control)
+{
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    // A mirrored parent turns the rectangle round.
+    if (place.left > place.right)
+        std::swap(place.left, place.right);
+    return place;
+}
+
+bool Overlap(const RECT& a, const RECT& b, LONG slack)
+{
+    return std::min(a.right, b.right) - std::max(a.left, b.left) > slack &&
+           std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > slack;
+}
+
+/// Pairs of visible controls of one dialog that overlap where its template keeps them apart.
+std::vector<std::string> FindOverlaps(HWND window, const std::vector<Template>& templates, const Namer& namer)
+{
+    std::vector<HWND> dialogs = test::Descendants(window);
+    dialogs.push_back(window);
+    std::erase_if(dialogs, [](HWND dialog) { return !IsDialog(dialog) || !Visible(dialog); });
+
+    std::vector<std::string> found;
+    for (HWND dialog : dialogs)
+    {
+        const Template* source = TemplateOf(dialog, templates);
+        if (!source)
+            continue;
+        // The nth control of an id is the nth item of that id.
+        std::map<int, int> seen;
+        std::vector<std::pair<HWND, RECT>> placed;
+        for (HWND child : Children(dialog))
+        {
+            const int id = static_cast<short>(GetDlgCtrlID(child));
+            int nth = seen[id]++;
+            const auto item = std::ranges::find_if(source->items, [&](const TemplateItem& candidate) {
+                return candidate.id == id && nth-- == 0;
+            });
+            if (item != source->items.end() && Visible(child))
+                placed.emplace_back(child, item->place);
+        }
+        for (size_t first = 0; first < placed.size(); ++first)
+        {
+            for (size_t second = first + 1; second < placed.size(); ++second)
+            {
+                const auto& [a, aDrawn] = placed[first];
+                const auto& [b, bDrawn] = placed[second];
+                if (!Overlap(aDrawn, bDrawn, 0) && Overlap(PlaceInParent(a), PlaceInParent(b), kOverlapSlack))
+                    found.push_back(namer.ControlName(a) + " overlaps control " +
+                                    std::to_string(GetDlgCtrlID(b)) + " \"" + Narrow(test::TextOf(b)) + '"');
+            }
+        }
+    }
+    return found;
+}
+
+/// Whose key a control's mnemonic is: its own, or that of the Alt key whose command it does.
+std::string KeyOwner(HWND control, wchar_t key, const std::map<int, wchar_t>& accelerators)
+{
+    const int id = GetDlgCtrlID(control);
+    for (const test::Accelerator& accelerator : test::kAccelerators)
+    {
+        const auto own = accelerators.find(accelerator.stringId);
+        if (own != accelerators.end() && own->second == key && std::ranges::count(accelerator.controls, id))
+            return "the Alt key of text " + std::to_string(accelerator.stringId);
+    }
+    return "control " + std::to_string(id) + " \"" + Narrow(test::TextOf(control)) + '"';
+}
+
+/// Letters that more than one visible control of the window underlines, counting the Alt keys of the
+/// scanning window when they reach it.
+std::vector<std::string> FindSharedMnemonics(HWND window, const std::map<int, wchar_t>& accelerators)
+{
+    std::map<wchar_t, std::set<std::string>> owners;
+    for (const auto& [stringId, key] : accelerators)
+        owners[key].insert("the Alt key of text " + std::to_string(stringId));
+    for (HWND control : test::Descendants(window))
+    {
+        const std::wstring kind = test::ClassOf(control);
+        const LONG style = GetWindowLongW(control, GWL_STYLE);
+        if (!Visible(control) || (kind != L"Button" && kind != L"Static") ||
+            (kind == L"Static" && (style & SS_NOPREFIX)))
+            continue;
+        if (const wchar_t key = test::MnemonicOf(test::TextOf(control)))
+            owners[key].insert(KeyOwner(control, key, accelerators));
+    }
+    std::vector<std::string> found;
+    for (const auto& [key, who] : owners)
+    {
+        if (who.size() < 2)
+            continue;
+        std::string line = "Alt+" + Narrow(std::wstring(1, key)) + " is";
+        for (const std::string& owner : who)
+            line += (line.ends_with(" is") ? " " : " and ") + owner;
+        found.push_back(line);
+    }
+    return found;
+}
+
+// --- The walk ---
+
+enum class Check
+{
+    Fit,
+    Mnemonics,
+};
+
+class LanguageWindows : public MainWindowScenario, public testing::WithParamInterface<Language>
+{
+protected:
+    void SetUp() override
+    {
+        const std::wstring library = std::wstring(L"LD_") + GetParam().code + L".DLL";
+        if (SearchPathW(nullptr, library.c_str(), nullptr, 0, nullptr, nullptr) == 0)
+            GTEST_SKIP() << "no library for this language";
+        sim::ChooseLanguage(sim::Flatbed(), GetParam().id);
+        m_texts = LoadLibraryExW(library.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        for (const test::Accelerator& accelerator : test::kAccelerators)
+        {
+            std::array<wchar_t, 256> text{};
+            LoadStringW(m_texts, accelerator.stringId, text.data(), static_cast<int>(text.size()));
+            m_accelerators[accelerator.stringId] = test::MnemonicOf(text.data());
+        }
+    }
+    void TearDown() override
+    {
+        if (m_texts)
+            FreeLibrary(m_texts);
+    }
+
+    /// Looks at the window as it is now. The scanning window's Alt keys reach it and the windows that
+    /// float over it.
+    void Look(HWND window, Check check, bool takesAltKeys, const std::string& what)
+    {
+        if (m_templates.empty())
+            m_templates = LibraryTemplates();
+        const Namer namer(m_templates);
+        SCOPED_TRACE(Narrow(GetParam().code) + ", " + what + ", " + namer.TemplateName(window));
+        std::vector<std::string> found;
+        if (check == Check::Fit)
+        {
+            found = FindClippedTexts(window, namer);
+            std::ranges::move(FindOverlaps(window, m_templates, namer), std::back_inserter(found));
+        }
+        else
+        {
+            found = FindSharedMnemonics(window, takesAltKeys ? m_accelerators : std::map<int, wchar_t>{});
+        }
+        for (const std::string& finding : found)
+            ADD_FAILURE() << finding;
+    }
+
+    /// The scanning window in each mode, the windows that float over it, and the preferences.
+    void WalkScanningWindow(Check check)
+    {
+        Open(UiMode::Basic);
+        Look(m_window, check, true, "basic mode");
+        test::ChooseTab(Control(IDC_MODE_TABS), static_cast<int>(UiMode::Advanced));
+        WaitUntilIdle();
+        Look(m_window, check, true, "advanced mode");
+        for (const auto& [button, control] : {std::pair{IDC_OPEN_BRIGHTNESS_CONTRAST, IDC_BRIGHTNESS_EDIT},
+                                              {IDC_OPEN_TONE_CURVE, IDC_CURVE_PRESET},
+                                              {IDC_OPEN_COLOR_BALANCE, IDC_SATURATION_EDIT},
+                                              {IDC_OPEN_LEVELS, IDC_LEVELS_CHANNEL},
+                                              {IDC_OPEN_FINAL_REVIEW, IDC_REVIEW_MAGNIFIER},
+                                              {IDC_TOOL_INFORMATION, IDC_ROW_FIRMWARE}})
+        {
+            const HWND opener = test::FindControl(m_window, button);
+            if (!IsWindowVisible(opener))
+            {
+                ADD_FAILURE() << Narrow(GetParam().code) << ": control " << button << " is out of sight";
+                continue;
+            }
+            test::Click(opener);
+            Look(test::WaitForWindowWith(control), check, true, "a floating window");
+        }
+
+        const test::Script user([&] {
+            test::Click(Control(IDC_PREFERENCES));
+            const HWND dialog = test::WaitForWindowWith(IDC_PREFERENCE_TABS);
+            for (int tab = 0; tab < TabCtrl_GetItemCount(test::FindControl(dialog, IDC_PREFERENCE_TABS));
+                 ++tab)
+            {
+                test::ChooseTab(test::FindControl(dialog, IDC_PREFERENCE_TABS), tab);
+                test::Settle(dialog);
+                Look(dialog, check, false, "the preferences, page " + std::to_string(tab));
+            }
+            test::Click(dialog, IDCANCEL);
+            test::WaitUntilGone(dialog);
+        });
+    }
+
+    /// The progress and wait windows, the notices and the questions, as the gallery shows them.
+    void WalkGallery(Check check)
+    {
+        for (const auto& [first, last] : {std::pair{0, 22}, {28, 38}, {85, 90}})
+        {
+            for (int number = first; number <= last; ++number)
+            {
+                test::RestartTimeLimit();
+                const test::Script user([&] {
+                    const HWND window = test::WaitForWindow(IsDialog);
+                    if (!test::IsBox(window))
+                        Look(window, check, false, "gallery number " + std::to_string(number));
+                    Leave(window);
+                });
+                Source().Library().showDialog(number);
+                user.Join();
+            }
+        }
+    }
+
+    static void Leave(HWND window)
+    {
+        constexpr int kCloseButton = 101;
+        if (test::IsBox(window))
+        {
+            test::Click(window, test::FindControl(window, IDOK) ? IDOK : kCloseButton);
+            return;
+        }
+        test::Focus(window);
+        test::Press(VK_ESCAPE);
+    }
+
+    HMODULE m_texts = nullptr;
+    std::map<int, wchar_t> m_accelerators;
+    std::vector<Template> m_templates;
+};
+
+TEST_P(LanguageWindows, TextsFitTheScanningWindowAndItsDialogs)
+{
+    WalkScanningWindow(Check::Fit);
+}
+
+TEST_P(LanguageWindows, NoTwoControlsOfTheScanningWindowOrItsDialogsShareAnAltKey)
+{
+    WalkScanningWindow(Check::Mnemonics);
+}
+
+TEST_P(LanguageWindows, TextsFitTheProgressWindowsNoticesAndQuestions)
+{
+    WalkGallery(Check::Fit);
+}
+
+TEST_P(LanguageWindows, NoTwoControlsOfTheProgressWindowsNoticesOrQuestionsShareAnAltKey)
+{
+    WalkGallery(Check::Mnemonics);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LanguageWindows, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             return Narrow(info.param.code);
+                         });
+} // namespace
+#endif
