@@ -9,6 +9,7 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace
@@ -87,15 +88,37 @@ const bench::Benchmark kWaiting(L"scan waiting", [] {
                        .value = 100 * used / held,
                        .target = 5,
                        .unit = "% of a core"});
-
-        const double cancel = bench::MillisecondsOnce([&] {
-            PostMessageW(progress, WM_COMMAND, IDCANCEL, 0);
-            while (!g_ImageDB.GetCancelFlag())
-                Sleep(1);
-        });
-        bench::Report({.name = "Cancel reaches the device", .value = cancel, .target = 200});
+        PostMessageW(progress, WM_COMMAND, IDCANCEL, 0);
     });
     source.Transfer();
+});
+
+const bench::Benchmark kCancel(L"scan cancel", [] {
+    constexpr int kCancels = 10;
+    // The worker asks the device every 100 ms; the cancels fall at moments spread over that time.
+    constexpr DWORD kSpreadMs = 11;
+    sim::Device device;
+    sim::DataSource source(device);
+    double worst = 0;
+    for (int run = 0; run < kCancels; ++run)
+    {
+        device.SetFaults({.heldProgress = 500});
+        Require(source.Enable(false, sim::ScanRequest(device.Model(), kSourcePlaten, 75)));
+        const test::Script user([&] {
+            const HWND progress = test::WaitForWindowWith(IDCANCEL);
+            test::WaitFor([&] { return device.IsHeld(); });
+            Sleep(run * kSpreadMs);
+            worst = std::max(worst, bench::MillisecondsOnce([&] {
+                                 PostMessageW(progress, WM_COMMAND, IDCANCEL, 0);
+                                 while (!g_ImageDB.GetCancelFlag())
+                                     Sleep(1);
+                             }));
+        });
+        source.Transfer();
+        source.Poll();
+        source.Disable();
+    }
+    bench::Report({.name = "Cancel reaches the device (the worst of ten)", .value = worst, .target = 60});
 });
 
 const bench::Benchmark kFeederMemory(L"scan feeder", [] {

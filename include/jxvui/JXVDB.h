@@ -19,11 +19,11 @@ public:
     ParamDB();
     ~ParamDB();
 
-    std::uint32_t GetParam(std::uint16_t id, std::uint8_t* value) const;
-    std::uint32_t GetParam(std::uint16_t id, std::uint32_t* value) const;
-    std::uint32_t GetParam(std::uint16_t id, std::uint32_t* values, int capacity, int* count) const;
+    std::uint32_t GetParam(std::uint16_t id, std::uint8_t* value);
+    std::uint32_t GetParam(std::uint16_t id, std::uint32_t* value);
+    std::uint32_t GetParam(std::uint16_t id, std::uint32_t* values, int capacity, int* count);
     // The capacity includes the terminating zero; the count does not.
-    std::uint32_t GetParam(std::uint16_t id, wchar_t* text, int capacity, int* count) const;
+    std::uint32_t GetParam(std::uint16_t id, wchar_t* text, int capacity, int* count);
 
     // For the data-source module. A byte is set as a number.
     void SetParam(std::uint16_t id, std::uint32_t value);

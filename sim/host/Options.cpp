@@ -12,7 +12,7 @@ const wchar_t kUsage[] =
 
   --device flatbed|office    a photo scanner with a film unit (the default), or one with a feeder
   --lang CODE                the display language, such as ENU or DEU; it is remembered
-  --out DIR                  where the images go; the default is the current folder
+  --out DIR                  where the images go; the default is %SCANHOST_OUT%, else the current folder
   --auto                     need no user: press Preview and Scan, and end at the first trouble
   --screenshot FILE          save a picture of the window; with --auto, after the preview
   --no-ui                    scan at once, without the window; each of the next three implies it
@@ -175,6 +175,11 @@ void SetOption(Options& options, const std::wstring& option, NextValue value)
 Options DefaultsFor(const sim::Faults& faults)
 {
     Options options;
+    // ./dev names a folder under its build tree, so that a try leaves nothing in the checkout.
+    if (const wchar_t* folder = _wgetenv(L"SCANHOST_OUT"); folder && *folder)
+    {
+        options.folder = folder;
+    }
     if (faults.troubledSheet != 0)
     {
         options.device = sim::Office();

@@ -19,7 +19,7 @@ ParamDB::ParamDB() : m_state(std::make_unique<State>()) {}
 
 ParamDB::~ParamDB() = default;
 
-std::uint32_t ParamDB::GetParam(std::uint16_t id, std::uint8_t* value) const
+std::uint32_t ParamDB::GetParam(std::uint16_t id, std::uint8_t* value)
 {
     std::uint32_t number = *value;
     const std::uint32_t result = GetParam(id, &number);
@@ -27,12 +27,12 @@ std::uint32_t ParamDB::GetParam(std::uint16_t id, std::uint8_t* value) const
     return result;
 }
 
-std::uint32_t ParamDB::GetParam(std::uint16_t id, std::uint32_t* value) const
+std::uint32_t ParamDB::GetParam(std::uint16_t id, std::uint32_t* value)
 {
     return GetParam(id, value, 1, nullptr);
 }
 
-std::uint32_t ParamDB::GetParam(std::uint16_t id, std::uint32_t* values, int capacity, int* count) const
+std::uint32_t ParamDB::GetParam(std::uint16_t id, std::uint32_t* values, int capacity, int* count)
 {
     const Monitor::Lock lock(*m_state);
     const auto found = m_state->numbers.find(id);
@@ -49,7 +49,7 @@ std::uint32_t ParamDB::GetParam(std::uint16_t id, std::uint32_t* values, int cap
     return kSuccess;
 }
 
-std::uint32_t ParamDB::GetParam(std::uint16_t id, wchar_t* text, int capacity, int* count) const
+std::uint32_t ParamDB::GetParam(std::uint16_t id, wchar_t* text, int capacity, int* count)
 {
     const Monitor::Lock lock(*m_state);
     const auto found = m_state->texts.find(id);

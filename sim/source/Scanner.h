@@ -153,4 +153,9 @@ inline RECT RectOf(const DEVICE_RECT& rect)
 // What the pass takes at full device time.
 double PassSeconds(const SCAN_PARAM& param);
 
+// What the device answers for its speed during the pass: the milliseconds for a thousand of its lines, in
+// the time that it really takes.
+std::int32_t SpeedFactor(const SCAN_PARAM& param, const std::vector<std::uint32_t>& resolutions,
+                         double timeScale);
+
 } // namespace sim

@@ -3,7 +3,9 @@
 
 #include <jxvui/JXVDB.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace sim
@@ -25,6 +27,20 @@ double PassSeconds(const SCAN_PARAM& param)
     const double inches = 1.0 * param.m_docRect.m_height / kUnitsPerInch;
     const double plain = 0.4 + inches * (0.08 + param.m_scanResolution / 3000.0);
     return plain * LoadFactor(param.m_image.m_options) / 4096 * (param.m_silentOn != 0 ? 1.5 : 1);
+}
+
+std::int32_t SpeedFactor(const SCAN_PARAM& param, const std::vector<std::uint32_t>& resolutions,
+                         double timeScale)
+{
+    // The library counts the lines of a pass at the device's own resolution step, the first at or above the
+    // scan's or else the last, and takes this for each thousand of them.
+    const auto dpi = static_cast<std::uint32_t>(std::max(param.m_scanResolution, 1));
+    const auto step = std::ranges::find_if(resolutions, [&](std::uint32_t device) { return device >= dpi; });
+    const std::uint32_t deviceDpi = step != resolutions.end() ? *step
+                                    : resolutions.empty()     ? dpi
+                                                              : resolutions.back();
+    const double lines = std::max(1.0, 1.0 * param.m_pixelHeight * deviceDpi / dpi);
+    return static_cast<std::int32_t>(std::lround(PassSeconds(param) * timeScale * 1'000'000 / lines));
 }
 
 bool Device::Scanner::Interrupted() const

@@ -146,7 +146,7 @@ bool Device::Scanner::AnswerAboutPreview(Lock& lock, HostCode code, const void* 
     case HOST_GET_LOAD_FACTOR:
         return Out(out, m_loadFactor);
     case HOST_GET_SPEED_FACTOR:
-        return Out(out, std::int32_t{1000});
+        return Out(out, SpeedFactor(m_pass, m_model.resolutions, m_timeScale));
     case HOST_GET_DETECT_COUNT:
         return Out(out, std::int32_t{m_bed.detectedKind});
     case HOST_GET_DETECT_FRAME:

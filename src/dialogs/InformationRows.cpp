@@ -154,8 +154,9 @@ Information DescribeSettings(const CConfiguration& config)
 
     Information information;
     for (const SettingRows& group :
-         {DescribeDevice(config.m_deviceInfo), DescribeScanMode(config, kCurrentArea),
-          DescribeOriginal(config), DescribeOutput(config), corrections, exposure, DescribeOptions(config)})
+         {DescribeDevice(config.m_deviceInfo),
+          DescribeScanMode(config, kCurrentArea, ScanModeRow::Resolution), DescribeOriginal(config),
+          DescribeOutput(config), corrections, exposure, DescribeOptions(config)})
         information.rows.insert(information.rows.end(), group.begin(), group.end());
 
     AppendHiddenIds(information.rows, information.hiddenIds);
@@ -171,13 +172,7 @@ std::vector<int> CollectInformationTextIds(const CConfiguration& config)
     std::vector<int> ids = CollectSettingTextIds(config);
     ids.insert(ids.end(), kConnectionTexts.begin(), kConnectionTexts.end());
     ids.insert(ids.end(), {IDS_MATCH_RECOMMENDED, IDS_MATCH_PROFILES, IDS_MATCH_NONE});
-    ids.insert(ids.end(), {IDS_SIZE_FULL_AREA, IDS_SIZE_CARD, IDS_SIZE_3X5, IDS_SIZE_POSTCARD, IDS_SIZE_4X6,
-                           IDS_SIZE_5X7, IDS_SIZE_A5, IDS_SIZE_B5, IDS_SIZE_LETTER, IDS_SIZE_A4,
-                           IDS_SIZE_LEGAL, IDS_SIZE_B4, IDS_SIZE_A3});
-    ids.insert(ids.end(),
-               {IDS_SIZE_128X128, IDS_SIZE_640X480, IDS_SIZE_800X600, IDS_SIZE_1024X768, IDS_SIZE_1280X1024,
-                IDS_SIZE_1600X1200, IDS_SIZE_2048X1536, IDS_SIZE_2272X1704, IDS_SIZE_2592X1944});
-    ids.insert(ids.end(), {IDS_HOLDER_35MM_STRIP, IDS_HOLDER_35MM_SLIDE, IDS_HOLDER_6X45, IDS_HOLDER_6X6,
-                           IDS_HOLDER_6X7, IDS_HOLDER_6X8, IDS_HOLDER_6X9, IDS_HOLDER_6X12, IDS_HOLDER_4X5});
+    const std::vector<int> sizes = CollectSizeTextIds();
+    ids.insert(ids.end(), sizes.begin(), sizes.end());
     return ids;
 }

@@ -88,7 +88,8 @@ JXVUI_EXPORT(int) JXVUI_MessageBox(std::uint32_t code)
 
 JXVUI_EXPORT(int) JXVUI_ShowDialog(int number)
 {
-    return RunExport([&] { return Dialogs().ShowSampleDialog(number); });
+    // The gallery's sample settings would replace those of the session under its open window.
+    return RunExport([&] { return theApp.IsEnabled() ? kFailure : Dialogs().ShowSampleDialog(number); });
 }
 
 JXVUI_EXPORT(int) JXVUI_GetStatus(std::uint32_t* status)

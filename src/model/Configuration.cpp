@@ -8,6 +8,7 @@
 #include "model/DefaultResolution.h"
 #include "model/Geometry.h"
 
+#include <tuple>
 #include <utility>
 
 namespace
@@ -115,6 +116,17 @@ bool CConfiguration::InitializeSettings(bool load, bool keepMode)
     return false;
 }
 
+STAT_BLOCK CConfiguration::GetDefaultStatBlock() const
+{
+    STAT_BLOCK stat = m_stat;
+    stat.m_uiMode = App().m_noUI ? UiMode::NoWindow : UiMode::Basic;
+    stat.m_scanKind = ScanKind::Plain;
+    ResetSource(stat, m_deviceInfo);
+    ResetPreferences(stat, m_deviceInfo);
+    ResetWindows(stat);
+    return stat;
+}
+
 bool CConfiguration::ResumeStoredSession()
 {
     m_stat.m_selectedToneFavoriteId = IDS_TONE_FAVORITE_NONE;
@@ -152,10 +164,20 @@ void CConfiguration::SaveSettings(bool partialOnly)
 
 void CConfiguration::RestoreDefaults()
 {
+    // The defaults put the platen in force; the colour mode follows the film that was being scanned, and the
+    // automatic film type leaves it to the user.
+    const bool film = m_stat.IsFilm();
     InitializeSettings(/*load=*/false, /*keepMode=*/true);
     for (int n = 0; n < AreaCount(); ++n)
     {
-        ResetArea(m_areas[n]);
+        CAreaSetting& area = m_areas[n];
+        const MediaType type = area.m_mediaType;
+        const auto colorMode = std::pair{area.m_channels, area.m_bitsPerChannel};
+        ResetArea(area);
+        if (film && type > MediaType::MonoPositive)
+            std::tie(area.m_channels, area.m_bitsPerChannel) = colorMode;
+        else if (film && IsMonochrome(type))
+            area.m_channels = 1;
         SetAreaQuad(GetDocumentQuad(), n);
     }
 }

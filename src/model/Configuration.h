@@ -115,6 +115,8 @@ public:
     /// The same with the defaults of a group, whatever the source.
     void ResetArea(CAreaSetting& area, SourceGroup group);
     void ResetGroupDefaults();
+    /// The settings block as the defaults of a new session would leave it.
+    STAT_BLOCK GetDefaultStatBlock() const;
 
     // What the host asks for (ConfigurationHost.cpp)
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace
@@ -23,7 +24,8 @@ DAT_STREAM::DAT_STREAM(std::wstring path, bool store, decltype(&::WriteFile) wri
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
     m_good = m_file.Get() != nullptr;
     int32_t version = kFormatVersion;
-    SerializeInt(kFormatTag, version, Within{kFormatVersion, kFormatVersion});
+    SerializeInt(kFormatTag, version);
+    Require(version == kFormatVersion); // Another format would be read as wrong items.
 }
 
 DAT_STREAM::~DAT_STREAM()
@@ -53,6 +55,29 @@ bool DAT_STREAM::Require(bool condition)
     return m_good;
 }
 
+void DAT_STREAM::Refuse(std::span<std::byte> field)
+{
+    if (IsStoring())
+        return;
+    if (!IsLoading())
+    {
+        m_good = false;
+        return;
+    }
+    ++m_refusals;
+    const auto holds = [&](const RecordDefaults& each) {
+        const std::less<const std::byte*> before;
+        return !field.empty() && !before(field.data(), each.record.data()) &&
+               !before(each.record.data() + each.record.size(), field.data() + field.size());
+    };
+    const auto found = std::ranges::find_if(m_defaults.rbegin(), m_defaults.rend(), holds);
+    if (found != m_defaults.rend())
+    {
+        const size_t offset = static_cast<size_t>(field.data() - found->record.data());
+        std::ranges::copy(found->defaults.subspan(offset, field.size()), field.begin());
+    }
+}
+
 void DAT_STREAM::SerializePath(uint32_t tag, std::span<wchar_t, MAX_PATH> path)
 {
     std::array<wchar_t, MAX_PATH> value{};
@@ -60,7 +85,11 @@ void DAT_STREAM::SerializePath(uint32_t tag, std::span<wchar_t, MAX_PATH> path)
     const uint32_t length = Header(tag, path.size_bytes());
     if (Require(length <= path.size_bytes()))
         Bytes(std::as_writable_bytes(std::span(value)).first(length));
-    if (Require(std::ranges::find(value, L'\0') != value.end()) && IsLoading())
+    if (!m_good || IsStoring())
+        return;
+    if (std::ranges::find(value, L'\0') == value.end())
+        Refuse(std::as_writable_bytes(path));
+    else if (IsLoading())
         std::ranges::copy(value, path.begin());
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 /// The rule that accepts every value.
 struct AnyValue
@@ -30,11 +31,12 @@ struct Within
 template <class Value>
 Within(Value, Value) -> Within<Value>;
 
-/// After the first failure a stream does nothing more, so callers need not test each item.
+/// After the first failure a stream does nothing more, so callers need not test each item. A wrong tag,
+/// length or count is a failure; an impossible value in an item that is otherwise right is only refused.
 class DAT_STREAM
 {
 public:
-    /// A stream without a file, which applies each item's rule to its field.
+    /// A stream without a file, which applies each item's rule to its field and fails at the first refusal.
     DAT_STREAM() = default;
     /// Opens the file and handles the format item. Writing goes to a new file beside it, until Close.
     DAT_STREAM(std::wstring path, bool store, decltype(&::WriteFile) write = &::WriteFile);
@@ -52,14 +54,43 @@ public:
     /// Fails a stream that reads or checks unless the condition holds. Gives IsGood().
     bool Require(bool condition);
 
-    /// An item of the field's size. A value that the rule refuses fails like a wrong tag and is not taken.
+    /// While it lives, a value that is refused in the record takes the one at its place in the defaults.
+    class Defaults
+    {
+    public:
+        template <class Record>
+        Defaults(DAT_STREAM& stream, Record& record, const Record& defaults) : m_stream(stream)
+        {
+            static_assert(std::is_trivially_copyable_v<Record>);
+            stream.m_defaults.push_back(
+                {std::as_writable_bytes(std::span(&record, 1)), std::as_bytes(std::span(&defaults, 1))});
+        }
+        ~Defaults() { m_stream.m_defaults.pop_back(); }
+        Defaults(const Defaults&) = delete;
+        Defaults& operator=(const Defaults&) = delete;
+
+    private:
+        DAT_STREAM& m_stream;
+    };
+
+    /// A value that a reading stream does not take: the field gets its default, or else keeps its value. A
+    /// checking stream fails.
+    void Refuse(std::span<std::byte> field = {});
+    /// How many values and entries reading has refused so far.
+    int Refusals() const { return m_refusals; }
+
+    /// An item of the field's size, whose value the rule must accept.
     template <class Field, class Rule = AnyValue>
     void Serialize(uint32_t tag, Field& field, Rule rule = {})
     {
         static_assert(std::is_trivially_copyable_v<Field>);
         Field value = field;
         Item(tag, std::as_writable_bytes(std::span(&value, 1)));
-        if (Require(rule(value)) && IsLoading())
+        if (!m_good || IsStoring())
+            return;
+        if (!rule(value))
+            Refuse(std::as_writable_bytes(std::span(&field, 1)));
+        else if (IsLoading())
             field = value;
     }
 
@@ -113,4 +144,11 @@ private:
     std::unique_ptr<std::byte[]> m_buffer; ///< Gathers the many small items into few system calls.
     size_t m_unwritten = 0;                ///< At the start of the buffer.
     std::span<const std::byte> m_unread;
+    struct RecordDefaults
+    {
+        std::span<std::byte> record;
+        std::span<const std::byte> defaults;
+    };
+    std::vector<RecordDefaults> m_defaults; ///< The innermost last.
+    int m_refusals = 0;
 };

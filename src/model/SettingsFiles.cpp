@@ -5,6 +5,8 @@
 #include "model/SettingsItems.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 namespace
 {
@@ -45,7 +47,11 @@ void SerializeCommonPart(DAT_STREAM& stream, CConfiguration& config)
 int SerializeAreaCount(DAT_STREAM& stream, STAT_BLOCK& stat)
 {
     int32_t count = std::clamp(stat.m_areaCount, 0, kMaxAreas);
-    stream.SerializeInt(1280, count, Within{0, kMaxAreas});
+    int32_t stored = count;
+    stream.SerializeInt(1280, stored);
+    // The count says how many areas follow, so one that cannot be is a wrong count, not a wrong value.
+    if (stream.Require(Within{0, kMaxAreas}(stored)))
+        count = stored;
     stat.m_areaCount = std::max(count, 1);
 
     // The file may say that no area is current; in a session one always is.
@@ -56,10 +62,35 @@ int SerializeAreaCount(DAT_STREAM& stream, STAT_BLOCK& stat)
     return count;
 }
 
+/// What an area refused in the file takes instead: the defaults of the source, over the whole document.
+CAreaSetting AreaDefaults(CConfiguration& config, int n, std::optional<SourceGroup> group = std::nullopt)
+{
+    CAreaSetting defaults;
+    if (group)
+        config.ResetArea(defaults, *group);
+    else
+        config.ResetArea(defaults);
+    defaults.m_quad = config.GetDocumentQuad();
+    defaults.m_frameSerial = n;
+    return defaults;
+}
+
+/// Reads or writes the area record; a value refused in it takes the one in the defaults.
+void SerializeArea(DAT_STREAM& stream, CAreaSetting& area, const CAreaSetting& defaults, uint32_t base,
+                   bool withImages, Within<int> serials)
+{
+    const DAT_STREAM::Defaults scope(stream, static_cast<AREA_RECORD&>(area),
+                                     static_cast<const AREA_RECORD&>(defaults));
+    SerializeAreaSetting(stream, area, base, withImages, serials);
+}
+
 void SerializeAreas(DAT_STREAM& stream, CConfiguration& config, int count, bool withImages)
 {
     for (int n = 0; n < count; ++n)
-        SerializeAreaSetting(stream, config.m_areas[n], n * kAreaTagStride, withImages);
+    {
+        SerializeArea(stream, config.m_areas[n], AreaDefaults(config, n), n * kAreaTagStride, withImages,
+                      {0, count - 1});
+    }
     if (count == 0 && stream.IsLoading() && stream.IsGood())
     {
         config.ResetArea(config.m_areas[0], SourceGroup::Reflective);
@@ -90,7 +121,11 @@ void SerializeSourceMemory(DAT_STREAM& stream, CConfiguration& config)
     stream.SerializeByte(1793, config.m_savedAreaBackSideTurn, Within{0, kOrientationCount - 1});
     // The tags of the groups overlap; only their order tells them apart.
     for (int group = 0; group < kSourceGroupCount; ++group)
-        SerializeAreaSetting(stream, config.m_groupDefaults[group], kGroupTag + group, false);
+    {
+        SerializeArea(stream, config.m_groupDefaults[group],
+                      AreaDefaults(config, 0, static_cast<SourceGroup>(group)), kGroupTag + group, false,
+                      {INT_MIN, INT_MAX});
+    }
     uint32_t tag = 2048;
     for (BOOL& thumbnailView : config.m_thumbnailViewBySource)
         stream.SerializeInt(tag++, thumbnailView);
@@ -142,6 +177,8 @@ bool CConfiguration::SerializeSettingsFiles(bool store, bool full)
         return false;
 
     DAT_STREAM stream(PathOf(m_stat, L"JXVUI.DAT"), store);
+    const STAT_BLOCK defaults = GetDefaultStatBlock();
+    const DAT_STREAM::Defaults statDefaults(stream, m_stat, defaults);
     SerializeCommonPart(stream, *this);
     if (full && store)
         StoreWindowPart(stream, *this);
@@ -153,6 +190,8 @@ bool CConfiguration::SerializeSettingsFiles(bool store, bool full)
 bool CConfiguration::SerializeSettings2(bool store)
 {
     DAT_STREAM stream(PathOf(m_stat, L"JXVUI2.DAT"), store);
+    const STAT_BLOCK defaults = GetDefaultStatBlock();
+    const DAT_STREAM::Defaults statDefaults(stream, m_stat, defaults);
     stream.SerializeInt(1, m_stat.m_dontShowAgain[Notice::LargeScanNoWindow]);
     stream.SerializeInt(2, m_stat.m_dontShowAgain[Notice::MultiPage]);
     stream.SerializeInt(3, m_stat.m_dontShowAgain[Notice::Manual]);

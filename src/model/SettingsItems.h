@@ -8,6 +8,7 @@
 
 #include <jxvui/Settings.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -24,12 +25,15 @@ void SerializeWindows(DAT_STREAM& stream, STAT_BLOCK& stat);
 void SerializeZoomRect(DAT_STREAM& stream, STAT_BLOCK& stat);
 
 void SerializeQuad(DAT_STREAM& stream, uint32_t tag, QUAD& quad);
-void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base, bool withImages);
+/// The serial says where the area's frame lies among the frames of the areas, so the file's areas are many.
+void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base, bool withImages,
+                          Within<int> serials = {INT_MIN, INT_MAX});
 
 /// An image is taken whole or not at all, so that its size always fits its pixels.
 void SerializeDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base);
 
-// A list is a tag, a count of at most 64 and the entries. Those before a damaged one are kept.
+// A list is a tag, a count of at most 64 and the entries. An entry with an impossible value is left out, and
+// those after it move up.
 void SerializeQuadList(DAT_STREAM& stream, uint32_t tag, std::vector<QUAD>& list);
 void SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag, std::vector<OUTPUT_SIZE>& list, int firstId);
 void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list);

@@ -1,11 +1,14 @@
 #include "model/SettingsItems.h"
 
 #include "base/Orientation.h"
+#include "ids/Strings.h"
+#include "model/Configuration.h"
 #include "model/SettingsRules.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -22,6 +25,13 @@ bool IsPossibleChannel(const TONE_SETTING& tone, int channel)
            Within{2, kMaxCurvePoints}(tone.m_curvePointCount[channel]);
 }
 
+/// Any other id would stand for the document's size, or for none, and spread to the areas made from this one.
+bool IsOutputSizeId(int id)
+{
+    const RECT rect = id > 0 ? Config().GetSizeRect(id) : RECT{};
+    return id == IDS_SIZE_FREE || !::IsRectEmpty(&rect);
+}
+
 bool IsDestination(Destination destination)
 {
     return destination == Destination::Print || destination == Destination::Display ||
@@ -36,7 +46,7 @@ void SerializeOutput(DAT_STREAM& stream, AREA_RECORD& area, uint32_t base)
     stream.SerializeInt(base + 4, area.m_changed);
     stream.SerializeInt(base + 5, area.m_hasFrame);
     stream.SerializeInt(base + 6, area.m_destination, IsDestination);
-    stream.SerializeInt(base + 7, area.m_outputSizeId);
+    stream.SerializeInt(base + 7, area.m_outputSizeId, IsOutputSizeId);
     stream.SerializeInt(base + 8, area.m_keepAspect);
     stream.SerializeInt(base + 9, area.m_sizeWidth, kLengthRule);
     stream.SerializeInt(base + 10, area.m_sizeHeight, kLengthRule);
@@ -95,12 +105,14 @@ int32_t SerializeImageDescription(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t
 {
     constexpr Within kPixels{0, kMaxStoredImageSize};
     int32_t size = image.HasPixels() ? image.m_dataSize : 0;
-    stream.SerializeInt(base, size, Within{0, kMaxStoredImageSize});
+    stream.SerializeInt(base, size);
+    // The size is the length of the pixels' item.
+    if (!stream.Require(kPixels(size)))
+        return 0;
     stream.SerializeShort(base + 1, image.m_channels, Within{0, 3});
     stream.SerializeShort(base + 2, image.m_bitsPerChannel, Within{0, 16});
     stream.SerializeInt(base + 3, image.m_width, kPixels);
     stream.SerializeInt(base + 4, image.m_height, kPixels);
-    stream.Require(size == 0 || size == DibRowSize(image.m_width) * image.m_height);
     stream.SerializeInt(base + 5, image.m_left, kCoordinateRule);
     stream.SerializeInt(base + 6, image.m_top, kCoordinateRule);
     stream.Serialize(base + 7, image.m_bmi);
@@ -115,19 +127,34 @@ void SerializeBlob(DAT_STREAM& stream, uint32_t tag, DIB_IMAGE& image)
         stream.Item(tag, std::as_writable_bytes(std::span(image.m_bits, image.m_dataSize)));
 }
 
+/// An image that is not whole is left out, and reading goes on after its pixels.
 void LoadDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base)
 {
     DIB_IMAGE loaded;
-    if (SerializeImageDescription(stream, loaded, base) > 0 && stream.IsGood())
+    const int refusals = stream.Refusals();
+    const int32_t size = SerializeImageDescription(stream, loaded, base);
+    bool whole = stream.Refusals() == refusals && size == DibRowSize(loaded.m_width) * loaded.m_height;
+    if (size > 0 && stream.IsGood())
     {
         // The system reads as many pixels as the header says, so it must be the one that fits them.
         const BITMAPINFOHEADER stored = loaded.m_bmi.bmiHeader;
-        stream.Require(loaded.AllocateForOverwrite(loaded.m_width, loaded.m_height));
-        stream.Require(std::memcmp(&stored, &loaded.m_bmi.bmiHeader, sizeof(stored)) == 0);
-        SerializeBlob(stream, base + 10, loaded);
+        whole = whole && loaded.AllocateForOverwrite(loaded.m_width, loaded.m_height) &&
+                std::memcmp(&stored, &loaded.m_bmi.bmiHeader, sizeof(stored)) == 0;
+        if (whole)
+        {
+            SerializeBlob(stream, base + 10, loaded);
+        }
+        else
+        {
+            std::vector<std::byte> pixels(static_cast<size_t>(size));
+            stream.Item(base + 10, pixels);
+        }
     }
-    if (stream.IsGood())
-        image = std::move(loaded);
+    if (!stream.IsGood())
+        return;
+    if (!whole)
+        stream.Refuse();
+    image = whole ? std::move(loaded) : DIB_IMAGE{};
 }
 } // namespace
 
@@ -155,7 +182,8 @@ void SerializeQuad(DAT_STREAM& stream, uint32_t tag, QUAD& quad)
     stream.Serialize(tag, quad, IsPossibleQuad);
 }
 
-void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base, bool withImages)
+void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base, bool withImages,
+                          Within<int> serials)
 {
     SerializeOutput(stream, area, base);
     SerializeCorrections(stream, area, base);
@@ -163,7 +191,7 @@ void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base,
     stream.SerializeByte(base + 48, area.m_percentAuto);
     stream.SerializeInt(base + 49, area.m_loadFactor);
     SerializeHistograms(stream, base + 50, area);
-    stream.SerializeInt(base + 51, area.m_frameSerial);
+    stream.SerializeInt(base + 51, area.m_frameSerial, serials);
 
     if (withImages)
     {

@@ -97,7 +97,7 @@ bool IsPossibleFavorite(const StoredFavorite& stored, int position)
            IsNamedEntry(stored, kFirstFavoriteId + position);
 }
 
-/// The rule is given each entry with its position.
+/// The rule is given each entry with its position in the file.
 template <class Entry, class Rule>
 void SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, Rule rule)
 {
@@ -110,9 +110,22 @@ void SerializeList(DAT_STREAM& stream, uint32_t tag, std::vector<Entry>& list, R
     {
         Entry entry = stream.IsLoading() ? Entry{} : list[position];
         stream.Bytes(std::as_writable_bytes(std::span(&entry, 1)));
-        if (stream.IsLoading() && stream.Require(rule(entry, static_cast<int>(position))))
+        if (!stream.IsLoading() || !stream.IsGood())
+            continue;
+        if (rule(entry, static_cast<int>(position)))
             list.push_back(entry);
+        else
+            stream.Refuse();
     }
+}
+
+/// The entries after one that was left out move up, and their ids with them.
+template <class Entry>
+void Renumber(std::vector<Entry>& list, int firstId)
+{
+    int id = firstId;
+    for (Entry& entry : list)
+        entry.m_id = id++;
 }
 } // namespace
 
@@ -128,6 +141,8 @@ void SerializeOutputSizeList(DAT_STREAM& stream, uint32_t tag, std::vector<OUTPU
                std::min(size.m_width, size.m_height) >= 0 &&
                kCoordinateRule(std::max(size.m_width, size.m_height));
     });
+    if (stream.IsLoading())
+        Renumber(list, firstId);
 }
 
 void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAVORITE_TONE>& list)
@@ -139,6 +154,7 @@ void SerializeToneFavoriteList(DAT_STREAM& stream, uint32_t tag, std::vector<FAV
     });
     if (stream.IsLoading())
     {
+        Renumber(list, kFirstFavoriteId);
         for (FAVORITE_TONE& favorite : list)
             NeutraliseUnsetTone(favorite.m_tone);
     }
@@ -151,6 +167,7 @@ void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<
     SerializeList(stream, tag, stored, IsPossibleFavorite);
     if (stream.IsLoading())
     {
+        Renumber(stored, kFirstFavoriteId);
         list.resize(stored.size());
         std::ranges::transform(stored, list.begin(), FromStored);
     }

@@ -4,8 +4,6 @@
 #include "model/Configuration.h"
 #include "model/SettingsRules.h"
 
-#include <bit>
-
 namespace
 {
 constexpr int kMaxScreenCoordinate = 1 << 20;
@@ -16,10 +14,26 @@ bool IsWindowRect(const RECT& rect)
            IsRectWithin(rect, {-kMaxScreenCoordinate, kMaxScreenCoordinate});
 }
 
-bool IsOneSource(uint16_t flags)
+/// A source that the scanner lacks would have it scan what is not there, and a feeder that is not there never
+/// runs out of paper. The same sources as the source lists offer.
+bool IsOfferedSource(uint16_t flags)
 {
-    return std::has_single_bit(flags) &&
-           (flags & (kSourcePlaten | kSourceFilm | kSourceFeeder | kSourceTwoSided)) != 0;
+    const DEVICE_INFO& device = Config().m_deviceInfo;
+    switch (flags)
+    {
+    case kSourcePlaten:
+        return true;
+    case kSourceFilm:
+        return device.HasFilmUnit();
+    case kSourceFeederOneSided:
+        return device.HasOneSidedFeeder() || device.HasTwoSidedFeeder();
+    case kSourceFeederTwoSided:
+    case kSourceTwoSidedTurning:
+    case kSourceTwoSidedOnePass:
+        return device.HasTwoSidedFeeder();
+    default:
+        return false;
+    }
 }
 
 bool IsSizeId(int id)
@@ -92,7 +106,7 @@ void SerializeScanState(DAT_STREAM& stream, STAT_BLOCK& stat)
     stream.SerializeInt(256, stat.m_uiMode, Within{UiMode::Basic, UiMode::Compact});
     stream.SerializeInt(257, stat.m_paperSizeId, IsSizeId);
     stream.SerializeInt(258, stat.m_documentSizeId, IsSizeId);
-    stream.SerializeShort(259, stat.m_sourceFlags, IsOneSource);
+    stream.SerializeShort(259, stat.m_sourceFlags, IsOfferedSource);
     stream.SerializeByte(260, stat.m_scanKind, Within{ScanKind::Plain, ScanKind::DetectMultiBuffered});
     stream.SerializeInt(262, stat.m_selectedToneFavoriteId);
     stream.SerializeByte(263, stat.m_percentGlobal);

@@ -23,6 +23,8 @@ constexpr UINT kTickInterval = 50;
 std::vector<int> CollectProgressTextIds()
 {
     std::vector<int> ids = CollectSettingTextIds(Config());
+    const std::vector<int> sizes = CollectSizeTextIds();
+    ids.insert(ids.end(), sizes.begin(), sizes.end());
     ids.insert(ids.end(), {IDS_PROGRESS_IMAGE_OF, IDS_PROGRESS_FRAME_OF, IDS_PROGRESS_PAGE, IDS_TIME_MINUTES,
                            IDS_TIME_OVER_AN_HOUR, IDS_TIME_UNDER_A_MINUTE});
     return ids;
@@ -209,7 +211,8 @@ void CDlgProgress::UpdateBar()
 
 std::optional<double> CDlgProgress::EstimateRemaining()
 {
-    return m_estimate.Remaining({m_imageIndex, m_progressDone, m_progressTotal}, ::GetTickCount());
+    return m_estimate.Remaining({m_imageIndex, m_progressDone, m_progressTotal, m_progressTick},
+                                ::GetTickCount());
 }
 
 void CDlgProgress::LayoutRows()

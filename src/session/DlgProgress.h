@@ -81,8 +81,10 @@ public:
 
     /// Waits until the window has shown the present state, 10 s at most.
     void WaitForTick();
-    /// Sleeps between two device queries. False, at once, when the window is closing.
-    bool Pause(DWORD milliseconds = 100) const { return m_worker.Sleep(milliseconds); }
+    /// Sleeps between two device queries, and wakes at once for a Cancel, so that the device hears of it
+    /// within a tick. Once the operation is aborted a pause is served in full: a loop that goes on then keeps
+    /// its pace. False, at once, when the window is closing.
+    bool Pause(DWORD milliseconds = 100) const;
     /// Changes the phase and nothing else.
     void ShowPhase(Phase phase, Tick tick = Tick::Wait);
     /// As ShowPhase, but resolves Phase::Scan; and with Tick::Wait, entering a phase that moves the bar
@@ -101,6 +103,7 @@ public:
     std::atomic<int> m_pageCount = 0;
     std::atomic<std::uint32_t> m_progressDone = 0;
     std::atomic<std::uint32_t> m_progressTotal = 0;
+    std::atomic<DWORD> m_progressTick = 0; ///< When the two were read.
     std::atomic<DWORD> m_imageEndTick = 0;
     std::atomic<bool> m_timingStarted = false;
 
@@ -155,6 +158,7 @@ private:
     std::atomic<Phase> m_phase = Phase::Starting;
     std::atomic<UiState> m_uiState = UiState::Running;
     std::atomic<bool> m_aborted = false;
+    CEvent m_abortedEvent{CEvent::Kind::ManualReset}; ///< Set with m_aborted, for good.
     std::atomic<int> m_barPos = 0;
     std::atomic<bool> m_marquee = false;
     std::atomic<bool> m_tickAwaited = false;

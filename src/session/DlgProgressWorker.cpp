@@ -36,7 +36,16 @@ void CDlgProgress::RequestUiState(UiState state)
 void CDlgProgress::Abort()
 {
     m_aborted = true;
+    m_abortedEvent.SetEvent();
     StopSound();
+}
+
+bool CDlgProgress::Pause(DWORD milliseconds) const
+{
+    if (m_aborted)
+        return m_worker.Sleep(milliseconds);
+    m_worker.WaitFor(m_abortedEvent, milliseconds);
+    return !IsClosing();
 }
 
 void CDlgProgress::HideForMessage()
@@ -107,8 +116,12 @@ void CDlgProgress::SetPhase(Phase phase, Tick tick)
     }
     if (phase != m_phase && tick == Tick::Wait && phase > Phase::WaitingForPage)
     {
-        m_pageCount = 0;
-        m_imageIndex = 0;
+        // The device pauses in the middle of a run, which counts on from where it was.
+        if (phase != Phase::DevicePaused)
+        {
+            m_pageCount = 0;
+            m_imageIndex = 0;
+        }
         ResetBar();
         Show(m_visible);
     }

@@ -57,6 +57,8 @@ public:
     void Disable(DISABLE_RESULT* result);
     void AttachHost(HWND parent);
     void NotifyHostSource() const;
+    /// From JXVUI_Enable's success to JXVUI_Disable.
+    bool IsEnabled() const { return m_enabled; }
 
     // The state (JXVUIAppState.cpp).
 

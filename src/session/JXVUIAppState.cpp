@@ -10,11 +10,13 @@ bool CJXVUIApp::SetSessionState(SessionState state)
 {
     if (IsScanRequest(state))
     {
-        const ScanCheck check = ValidateScanRequest();
-        if (check == ScanCheck::Refused && m_noUI)
-            RequestClose();
-        if (check != ScanCheck::Passed)
+        if (!ValidateScanRequest())
+        {
+            // The module of a session without the window waits for a close, whatever the refusal.
+            if (m_noUI)
+                RequestClose();
             return false;
+        }
         m_config.CountScan();
     }
     StoreSessionState(state);

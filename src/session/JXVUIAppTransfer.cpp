@@ -105,7 +105,7 @@ void CJXVUIApp::EndProgress(bool completed, bool forwarded)
 {
     if (!forwarded && ForwardToPanel(completed, kEndProgress))
         return;
-    const bool scanned = completed && m_pDlgProgress && !m_pDlgProgress->IsAborted();
+    const bool aborted = !m_pDlgProgress || m_pDlgProgress->IsAborted();
     StopTransferWorker();
     if (m_pDlgScanResult)
         m_pDlgScanResult->DestroyWindow();
@@ -114,7 +114,13 @@ void CJXVUIApp::EndProgress(bool completed, bool forwarded)
         Retire(std::move(m_pDlgProgress));
     }
     Retire(std::move(m_pDlgScanResult));
-    if (scanned)
+    if (!completed)
+        return;
+    // Without the window nothing else could end the session: after a cancel or a failure, as after a scan,
+    // the module is asked to close it.
+    if (m_noUI)
+        RequestClose();
+    else if (!aborted)
         ActAfterScan();
 }
 
@@ -130,12 +136,13 @@ void CJXVUIApp::ActAfterScan()
 {
     const STAT_BLOCK& stat = m_config.m_stat;
     const CWindow owner = GetMessageOwner();
-    if (m_noUI || stat.m_modalLoop)
+    if (stat.m_modalLoop)
     {
         RequestClose();
     }
     else if (stat.m_askTemplateAfterScan == 1)
     {
+        const RefreshPause pause;
         if (owner.IsWindow() && ShowAskDialog(Question::ScanMoreOrFinish, owner) != IDOK)
             RequestClose();
     }

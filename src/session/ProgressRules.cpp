@@ -115,7 +115,7 @@ SettingRows DescribeImage(const CConfiguration& config, int image)
     // The host can ask for the one-step enhancement in modes whose pages do not offer it.
     shown.modeE = shown.modeE || values.modeE != 0;
 
-    SettingRows rows = DescribeScanMode(config, area);
+    SettingRows rows = DescribeScanMode(config, area, ScanModeRow::OutputSize);
     const SettingRows corrections = DescribeCorrections(shown, values);
     rows.insert(rows.end(), corrections.begin(), corrections.end());
     return rows;

@@ -1,6 +1,7 @@
 #include "session/ScanValidation.h"
 
 #include "base/AppState.h"
+#include "ids/Strings.h"
 #include "model/Configuration.h"
 #include "session/notices/AskDialog.h"
 #include "ui/MessageBox.h"
@@ -67,15 +68,18 @@ bool UserAccepts(const CConfiguration& config, ScanWarnings warnings)
 }
 } // namespace
 
-ScanCheck ValidateScanRequest()
+bool ValidateScanRequest()
 {
     const CConfiguration& config = Config();
-    if (config.CountAreasToScan() == 0)
+    if (config.CountAreasToScan() <= 0)
     {
-        ShowMessageByNumber(MessageNumber::NothingToScan, GetMessageOwner());
-        return ScanCheck::NothingToScan;
+        // Without the window there are no thumbnails or frames to mark: the module asked for no image.
+        if (App().m_noUI)
+            ShowMessageById(IDS_NOTHING_REQUESTED, GetMessageOwner(), MB_ICONWARNING);
+        else
+            ShowMessageByNumber(MessageNumber::NothingToScan, GetMessageOwner());
+        return false;
     }
     const ScanWarnings warnings = config.GetScanWarnings();
-    return IsWithinLimits(config, warnings) && UserAccepts(config, warnings) ? ScanCheck::Passed
-                                                                             : ScanCheck::Refused;
+    return IsWithinLimits(config, warnings) && UserAccepts(config, warnings);
 }

@@ -6,13 +6,20 @@
 #include "model/Configuration.h"
 #include "ui/WindowHelpers.h"
 
-SettingRows DescribeScanMode(const CConfiguration& config, int area)
+SettingRows DescribeScanMode(const CConfiguration& config, int area, ScanModeRow third)
 {
+    SettingRow last{IDC_ROW_RESOLUTION_LABEL, IDS_ROW_RESOLUTION, IDC_ROW_RESOLUTION,
+                    config.FormatResolution(area)};
+    if (third == ScanModeRow::OutputSize)
+    {
+        last.labelTextId = IDS_ROW_OUTPUT_SIZE;
+        last.value = config.GetSizeName(config.GetArea(area).m_outputSizeId);
+    }
     return {
         {IDC_ROW_SOURCE_LABEL, IDS_ROW_SOURCE, IDC_ROW_SOURCE, LoadResString(config.GetSourceId())},
         {IDC_ROW_COLOR_MODE_LABEL, IDS_ROW_COLOR_MODE, IDC_ROW_COLOR_MODE,
          LoadResString(config.GetColorModeId(area))},
-        {IDC_ROW_RESOLUTION_LABEL, IDS_ROW_RESOLUTION, IDC_ROW_RESOLUTION, config.FormatResolution(area)},
+        last,
     };
 }
 
@@ -81,6 +88,18 @@ std::vector<int> CollectSettingTextIds(const CConfiguration& config)
                                IDS_SOURCE_ONE_SIDED_COLOR, IDS_SOURCE_ONE_SIDED_GREY,
                                IDS_SOURCE_TWO_SIDED_COLOR, IDS_SOURCE_TWO_SIDED_GREY});
     return ids;
+}
+
+std::vector<int> CollectSizeTextIds()
+{
+    return {IDS_SIZE_FREE,         IDS_SIZE_FULL_AREA, IDS_SIZE_CARD,      IDS_SIZE_3X5,
+            IDS_SIZE_POSTCARD,     IDS_SIZE_4X6,       IDS_SIZE_5X7,       IDS_SIZE_A5,
+            IDS_SIZE_B5,           IDS_SIZE_LETTER,    IDS_SIZE_A4,        IDS_SIZE_LEGAL,
+            IDS_SIZE_B4,           IDS_SIZE_A3,        IDS_SIZE_128X128,   IDS_SIZE_640X480,
+            IDS_SIZE_800X600,      IDS_SIZE_1024X768,  IDS_SIZE_1280X1024, IDS_SIZE_1600X1200,
+            IDS_SIZE_2048X1536,    IDS_SIZE_2272X1704, IDS_SIZE_2592X1944, IDS_HOLDER_35MM_STRIP,
+            IDS_HOLDER_35MM_SLIDE, IDS_HOLDER_6X45,    IDS_HOLDER_6X6,     IDS_HOLDER_6X7,
+            IDS_HOLDER_6X8,        IDS_HOLDER_6X9,     IDS_HOLDER_6X12,    IDS_HOLDER_4X5};
 }
 
 void AppendHiddenIds(std::span<const SettingRow> rows, std::vector<int>& hiddenIds)

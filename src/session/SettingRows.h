@@ -23,12 +23,21 @@ struct SettingRow
 
 using SettingRows = std::vector<SettingRow>;
 
-/// Source, colour mode and resolution.
-SettingRows DescribeScanMode(const CConfiguration& config, int area);
+enum class ScanModeRow
+{
+    Resolution,
+    OutputSize,
+};
+
+/// Source, colour mode, and the resolution or the name of the output size.
+SettingRows DescribeScanMode(const CConfiguration& config, int area, ScanModeRow third);
 SettingRows DescribeCorrections(const CorrectionSet& shown, const CorrectionReport& values);
 
 /// Every text that those rows can show as a value on this device, for the width of their column.
 std::vector<int> CollectSettingTextIds(const CConfiguration& config);
+
+/// The names of the built-in output sizes, paper, pixel and film holder sizes alike.
+std::vector<int> CollectSizeTextIds();
 
 void AppendHiddenIds(std::span<const SettingRow> rows, std::vector<int>& hiddenIds);
 

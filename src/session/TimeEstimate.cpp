@@ -70,6 +70,7 @@ void TimeEstimate::StartImage(DWORD now)
     const CAutoLock lock(m_lock);
     m_imageStartTick = now;
     m_tick200.reset();
+    m_firstProgress.reset();
 }
 
 void TimeEstimate::Expect(int image, const ImageCost& cost)
@@ -95,8 +96,9 @@ std::optional<double> TimeEstimate::Remaining(const ImageProgress& progress, DWO
     double total = 0;
     for (const Image& image : m_images)
     {
+        // The extra time is that of the long corrections, which only an image with the infrared pass has.
         if (image.estimate >= 0)
-            total += image.estimate + m_extra;
+            total += image.estimate + (image.cost.hasDustPass ? m_extra : 0);
     }
     return std::max(0.0, total - (now - m_startTick));
 }
@@ -107,7 +109,7 @@ double TimeEstimate::Measure(const ImageCost& cost, const ImageProgress& progres
     const std::uint32_t done = progress.done;
     const double elapsed = now - m_imageStartTick;
     if (!cost.hasDustPass)
-        return IsBetween(250, done, 950) ? elapsed * progress.total / done : 0;
+        return MeasurePace(progress);
 
     if (done > kDustPassSteps && !m_tick200)
         m_tick200 = now;
@@ -117,6 +119,18 @@ double TimeEstimate::Measure(const ImageCost& cost, const ImageProgress& progres
         return 0;
     const double dustPass = m_tick200.value_or(now) - m_imageStartTick;
     return dustPass + (elapsed - dustPass) * kVisiblePassSteps / (done - kDustPassSteps);
+}
+
+/// The whole time of an image from the pace since its first progress: that came a query's pause after its
+/// start at most, which in a short image is a good part of it.
+double TimeEstimate::MeasurePace(const ImageProgress& progress)
+{
+    if (!m_firstProgress && progress.done > 0 && progress.done < progress.total)
+        m_firstProgress = progress;
+    if (!IsBetween(250, progress.done, 950) || !m_firstProgress || progress.done <= m_firstProgress->done)
+        return 0;
+    const double elapsed = progress.readTick - m_firstProgress->readTick;
+    return elapsed * progress.total / (progress.done - m_firstProgress->done);
 }
 
 /// The images still to come are taken to be off by the same factor as this one.

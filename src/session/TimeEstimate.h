@@ -29,6 +29,7 @@ struct ImageProgress
     int image = 0;
     std::uint32_t done = 0;
     std::uint32_t total = 0;
+    DWORD readTick = 0; ///< When the device reported it.
 };
 
 class TimeEstimate
@@ -51,6 +52,7 @@ private:
     };
 
     double Measure(const ImageCost& cost, const ImageProgress& progress, DWORD now);
+    double MeasurePace(const ImageProgress& progress);
     void Correct(int image, double measured);
 
     CLock m_lock;
@@ -59,4 +61,6 @@ private:
     DWORD m_startTick = 0;
     DWORD m_imageStartTick = 0;
     std::optional<DWORD> m_tick200; ///< When the infrared pass ended.
+    /// The first progress of the image that was seen. The image begins before it, by up to a query's pause.
+    std::optional<ImageProgress> m_firstProgress;
 };

@@ -25,6 +25,16 @@ std::wstring Trim(const std::wstring& text)
     return first == std::wstring::npos ? std::wstring()
                                        : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
+/// An open list lies over its box, and its own window has the mouse. A tip would cover its items.
+bool IsInOpenList(CWindow window)
+{
+    if (window.IsOfClass(WC_COMBOBOXW) || window.IsOfClass(WC_EDITW))
+    {
+        const CWindow box = window.IsOfClass(WC_EDITW) ? window.GetParent() : window;
+        return box.IsOfClass(WC_COMBOBOXW) && box.SendMessage(CB_GETDROPPEDSTATE);
+    }
+    return window.IsOfClass(L"ComboLBox");
+}
 } // namespace
 
 UiState::UiState() : m_outer(std::exchange(g_uiState, this))
@@ -40,7 +50,7 @@ UiState::~UiState()
 
 bool UiState::FillToolTipText(NMTTDISPINFOW& request, int stringId)
 {
-    if (!(request.uFlags & TTF_IDISHWND))
+    if (!(request.uFlags & TTF_IDISHWND) || IsInOpenList(reinterpret_cast<HWND>(request.hdr.idFrom)))
         return false;
     const int controlId = ::GetDlgCtrlID(reinterpret_cast<HWND>(request.hdr.idFrom));
     std::wstring text = LoadResString(stringId != 0 ? stringId : controlId);
@@ -54,6 +64,11 @@ bool UiState::FillToolTipText(NMTTDISPINFOW& request, int stringId)
 
 void UiState::RelayToToolTip(const MSG& msg) const
 {
+    if (IsInOpenList(msg.hwnd))
+    {
+        m_toolTip.SendMessage(TTM_POP);
+        return;
+    }
     m_toolTip.Activate(true);
     m_toolTip.RelayEvent(msg);
 }

@@ -293,3 +293,21 @@ TEST_F(ListEditors, AreasAndFavouritesFollowTheirSizeThroughDeletions)
     expectSizes({2001, IDS_SIZE_FREE, 2000, IDS_SIZE_FREE, 1001, IDS_SIZE_A4});
     EXPECT_EQ(m_config.GetSizeName(2001), L"Entry 3");
 }
+
+TEST_F(ListEditors, DeletingFromOneListKeepsTheSizeChosenFromTheOther)
+{
+    AddEntries(m_config.m_paperOutputSizes, kFirstPaperUserSizeId, 2);
+    AddEntries(m_config.m_pixelOutputSizes, kFirstPixelUserSizeId, 2, L"Pixels ");
+    for (OUTPUT_SIZE& size : m_config.m_pixelOutputSizes)
+        size.m_unit = UNIT_PIXEL;
+    m_config.GetArea().m_outputSizeId = kFirstPaperUserSizeId + 1;
+    Run(ModalDialog::OutputSettings, [&] {
+        test::ChooseData(Item(IDC_SIZES_KIND), static_cast<int>(Destination::Display));
+        test::Choose(Item(IDC_SIZES_LIST), L"Pixels 0");
+        ClickAndAnswer(IDC_SIZES_DELETE, IDOK);
+        Click(IDC_SIZES_OK);
+    });
+    EXPECT_EQ(m_result, kFirstPaperUserSizeId + 1);
+    EXPECT_EQ(m_config.GetArea().m_outputSizeId, kFirstPaperUserSizeId + 1);
+    EXPECT_EQ(m_config.m_pixelOutputSizes.size(), 1U);
+}

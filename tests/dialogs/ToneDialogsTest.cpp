@@ -139,6 +139,25 @@ TEST_F(ToneDialogs, EscapeRendersAndHidesAndThePlaceIsKept)
     EXPECT_TRUE(Open(ToneDialog::Curve).GetWindowRect() == moved);
 }
 
+TEST_F(ToneDialogs, HidingRendersWhatADragStillWaitsFor)
+{
+    for (const bool byColorMode : {false, true})
+    {
+        SCOPED_TRACE(byColorMode);
+        m_config.SetColorMode(3, 8);
+        const CWindow brightness = Open(ToneDialog::BrightnessContrast);
+        DragToRightQuarter(brightness.GetDlgItem(IDC_BRIGHTNESS_SLIDER));
+        EXPECT_EQ(Tick(3), 0);
+        if (byColorMode)
+            m_config.SetColorMode(1, 1);
+        else
+            m_dialogs.Toggle(ToneDialog::BrightnessContrast);
+        EXPECT_EQ(Tick(20), 1) << "once, as the dialog went";
+        EXPECT_EQ(States(), byColorMode ? "o-----" : "------");
+        m_dialogs.CloseAll();
+    }
+}
+
 TEST_F(ToneDialogs, BrightnessWaitsAfterADragAndBalanceDoesNot)
 {
     const CWindow brightness = Open(ToneDialog::BrightnessContrast);

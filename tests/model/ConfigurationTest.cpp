@@ -40,6 +40,26 @@ TEST_F(Session, GroupDefaultsTakeTheirResolutionFromTheCurrentAreasOutput)
     EXPECT_EQ(groups[SourceGroup::Feeder].m_documentCategory, DocumentCategory::Document);
 }
 
+TEST_F(Session, DefaultsOnFilmSetTheColourModeByTheFilmTypeButNotForTheAutomaticOne)
+{
+    const struct
+    {
+        MediaType type;
+        int channels, bits;
+    } cases[] = {
+        {MediaType::MonoNegative, 1, 8}, {MediaType::ColorPositive, 3, 8}, {MediaType::AutoFilm, 1, 16}};
+    for (const auto& c : cases)
+    {
+        stat.m_sourceFlags = kSourceFilm;
+        first.m_mediaType = c.type;
+        first.m_channels = 1;
+        first.m_bitsPerChannel = 16;
+        config.RestoreDefaults();
+        EXPECT_EQ(first.m_channels, c.channels) << static_cast<int>(c.type);
+        EXPECT_EQ(first.m_bitsPerChannel, c.bits) << static_cast<int>(c.type);
+    }
+}
+
 TEST_F(Session, HostLimitsForceLargeImagesOnlyOnTheScannerLine)
 {
     ENABLE_PARAM param{};

@@ -221,7 +221,7 @@ TEST_F(SettingsFiles, AFileCutAtAnyItemKeepsTheItemsBeforeIt)
     }
 }
 
-TEST_F(SettingsFiles, AnImpossibleValueFailsItsItemAndIsNotTaken)
+TEST_F(SettingsFiles, AnImpossibleValueTakesItsDefaultAndReadingGoesOn)
 {
     const struct
     {
@@ -229,7 +229,6 @@ TEST_F(SettingsFiles, AnImpossibleValueFailsItsItemAndIsNotTaken)
         size_t offset;
         std::string bytes;
     } cases[] = {
-        {0, 0, BytesOf(2)},
         {6, 0, std::string(520, 'x')},
         {12, 0, std::string(2, '\0')},
         {256, 0, BytesOf(3)},
@@ -237,11 +236,10 @@ TEST_F(SettingsFiles, AnImpossibleValueFailsItsItemAndIsNotTaken)
         {259, 0, std::string(2, '\0')},
         {519, 0, BytesOf(0)},
         {1026, 0, BytesOf(INT_MAX)},
-        {1280, 0, BytesOf(31)},
-        {1280, 0, BytesOf(-1)},
         {1281, 0, BytesOf(2)},
         {1282, 8, BytesOf(0)},
         {4096 + 1, 0, BytesOf(3)},
+        {4096 + 7, 0, BytesOf(-1)},
         {4096 + 13, 0, BytesOf(0)},
         {4096 + 14, 0, BytesOf(0.0)},
         {4096 + 14, 0, BytesOf(std::nan(""))},
@@ -250,7 +248,7 @@ TEST_F(SettingsFiles, AnImpossibleValueFailsItsItemAndIsNotTaken)
         {4096 + 34, 4, BytesOf(INT_MIN)},
         {4096 + 47, 76, "\x11"},
         {4096 + 47, 74, std::string(1, '\0')},
-        {65536, 0, BytesOf(26214401)},
+        {4096 + 51, 0, BytesOf(2)},
         {65536 + 4, 0, BytesOf(5)},
         {65536 + 7, 8, BytesOf(4000)},
         {1537, 32, BytesOf(INT_MAX)},
@@ -264,29 +262,151 @@ TEST_F(SettingsFiles, AnImpossibleValueFailsItsItemAndIsNotTaken)
         FileItem& damaged = Find(items, c.tag);
         damaged.bytes.replace(c.offset, c.bytes.size(), c.bytes);
         Put(kMain, Encode(items));
-        EXPECT_FALSE(Load());
+        EXPECT_TRUE(Load());
         EXPECT_FALSE(damaged.field && IsInForce(damaged));
-        EXPECT_TRUE(c.tag == 0 || IsInForce(Find(items, 1)));
-        EXPECT_EQ(Config().m_previewImage.HasPixels(), c.tag == 1537 || c.tag == 1792);
+        for (const FileItem& item : items)
+        {
+            const bool zoomFlag = item.field == &Config().m_stat.m_zoomed; // Counts only with its rectangle.
+            EXPECT_TRUE(&item == &damaged || zoomFlag || IsInForce(item)) << item.tag;
+        }
+        EXPECT_EQ(Config().m_previewImage.HasPixels(), c.tag < 65536 || c.tag > 65546);
+        EXPECT_EQ(Config().m_detectedQuads.size(), c.tag == 1537 ? 1U : 2U);
+        EXPECT_TRUE(Config().m_areas[1].m_frameImage.HasPixels());
+        Exercise();
     }
 }
 
-TEST_F(SettingsFiles, AnImpossibleEntryIsLeftOutOfItsList)
+TEST_F(SettingsFiles, RefusedValuesOfTheStateAndTheAreasTakeTheirDefaults)
 {
-    const std::pair<size_t, std::string> damages[] = {
-        {0, BytesOf(1005)},      {4 + 0x208, std::string(520, 'x')}, {4 + 0x10D0, BytesOf(9)},
-        {4712 + 52, BytesOf(0)}, {4712 + 120 + 74, "\x11"},          {13648, std::string(128, 'x')}};
+    FileItems items = MainFile(Config());
+    Find(items, 12).bytes = std::string(2, '\0');
+    Find(items, 259).bytes = BytesOf(kSourceFeederOneSided);
+    Find(items, 4096 + 7).bytes = BytesOf(-1);
+    Find(items, 4096 + 13).bytes = BytesOf(0);
+    Find(items, 4096 + 34).bytes.replace(4, 4, BytesOf(INT_MIN));
+    Find(items, 4096 + 47).bytes.replace(76, 1, "\x11");
+    Find(items, 4096 + 51).bytes = BytesOf(-1);
+    Put(kMain, Encode(items));
+    ASSERT_TRUE(Load());
+    const CConfiguration& config = Config();
+    const CAreaSetting& area = config.m_areas[1];
+    EXPECT_EQ(config.m_stat.m_monitorGamma, kDefaultGamma);
+    EXPECT_EQ(config.m_stat.m_sourceFlags, kSourcePlaten) << "the scanner has no feeder";
+    EXPECT_EQ(area.m_outputSizeId, IDS_SIZE_FREE);
+    EXPECT_GT(area.m_resolution, 0);
+    EXPECT_EQ(area.m_quad, config.GetDocumentQuad());
+    CAreaSetting reset;
+    Config().ResetArea(reset);
+    EXPECT_EQ(area.m_tone, reset.m_tone);
+    EXPECT_EQ(area.m_frameSerial, 1) << "its place in the list";
+
+    const struct
+    {
+        uint16_t source;
+        uint8_t scannerSources;
+        int sizeId;
+        uint16_t sourceRead;
+        int sizeIdRead;
+    } cases[] = {
+        {kSourceFeederOneSided, kSourcePlaten | kSourceFeederOneSided, 1000, kSourceFeederOneSided, 1000},
+        {kSourceFeederTwoSided, kSourcePlaten | kSourceFeederOneSided, 1001, kSourcePlaten, IDS_SIZE_FREE},
+        {kSourceFeederTwoSided, kSourcePlaten | kSourceFeederTwoSided, 2000, kSourceFeederTwoSided, 2000},
+        {kSourceFilm, kSourcePlaten, IDS_SIZE_A4, kSourcePlaten, IDS_SIZE_A4},
+        {kSourcePlaten | kSourceFilm, 0xFF, 5000, kSourcePlaten, IDS_SIZE_FREE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.sizeId);
+        Restart();
+        Config().m_deviceInfo.m_caps.sources = c.scannerSources;
+        FileItems file = MainFile(Config());
+        Find(file, 259).bytes = BytesOf(c.source);
+        Find(file, 4096 + 7).bytes = BytesOf(c.sizeId);
+        Put(kMain, Encode(file));
+        ASSERT_TRUE(Load());
+        EXPECT_EQ(Config().m_stat.m_sourceFlags, c.sourceRead);
+        EXPECT_EQ(Config().m_areas[1].m_outputSizeId, c.sizeIdRead);
+    }
+}
+
+TEST_F(SettingsFiles, AWrongTagLengthOrCountStillEndsTheFile)
+{
+    const struct
+    {
+        uint32_t tag;
+        std::string bytes;
+        std::optional<uint32_t> count;
+    } cases[] = {
+        {0, BytesOf(2), {}},     {1, std::string(522, '\0'), {}}, {257, BytesOf(uint16_t{2301}), {}},
+        {1280, BytesOf(31), {}}, {1280, BytesOf(-1), {}},         {65536, BytesOf(26214401), {}},
+        {1537, {}, 65},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tag);
+        Restart();
+        FileItems items = MainFile(Config());
+        FileItem& damaged = Find(items, c.tag);
+        if (!c.bytes.empty())
+            damaged.bytes = c.bytes;
+        damaged.count = c.count.has_value() ? c.count : damaged.count;
+        Put(kMain, Encode(items));
+        EXPECT_FALSE(Load());
+        Exercise();
+    }
+    Restart();
+    FileItems items = MainFile(Config());
+    Find(items, 4096 + 9).tag = 4096 + 10;
+    Put(kMain, Encode(items));
+    EXPECT_FALSE(Load());
+    EXPECT_TRUE(IsInForce(Find(items, 4096 + 8)));
+    EXPECT_FALSE(IsInForce(Find(items, 4096 + 11)));
+}
+
+TEST_F(SettingsFiles, AnImpossibleEntryIsLeftOutOfItsListAndTheFilesAreReadOn)
+{
+    const std::pair<size_t, std::string> damages[] = {{0, BytesOf(1005)},
+                                                      {4 + 0x208, std::string(520, 'x')},
+                                                      {4 + 0x10D0, BytesOf(9)},
+                                                      {4712 + 52, BytesOf(0)},
+                                                      {4712 + 120 + 74, "\x11"},
+                                                      {13648, std::string(128, 'x')},
+                                                      {4 + 0x844, BytesOf(uint16_t{kSourceFeederTwoSided})},
+                                                      {4712 + 28, BytesOf(-1)}};
     for (const auto& [offset, bytes] : damages)
     {
+        SCOPED_TRACE(offset);
         Restart();
         FileItems items = UserFile();
-        Find(items, 512).bytes.replace(offset, bytes.size(), bytes);
+        FileItem& favorites = Find(items, 512);
+        favorites.bytes.replace(offset, bytes.size(), bytes);
+        // An entry as good as the first follows it.
+        std::string second = Find(items, 256).bytes;
+        favorites.bytes += second.replace(0, 4, BytesOf(1001));
+        favorites.count = 2;
         Put(kUser, Encode(items));
-        EXPECT_FALSE(Load()) << offset;
+        EXPECT_TRUE(Load());
         EXPECT_EQ(Config().m_settingFavorites[FavoriteList::Platen].size(), 1U);
-        EXPECT_TRUE(Config().m_settingFavorites[FavoriteList::NegativeFilm].empty()) << offset;
+        ASSERT_EQ(Config().m_settingFavorites[FavoriteList::NegativeFilm].size(), 1U);
+        EXPECT_EQ(Config().m_settingFavorites[FavoriteList::NegativeFilm][0].m_id, kFirstFavoriteId);
+        EXPECT_EQ(Config().m_settingFavorites[FavoriteList::Feeder].size(), 1U);
+        FileItems main = MainFile(Config());
+        EXPECT_TRUE(IsInForce(Find(main, 1))) << "the other file was read";
     }
+
+    Restart();
     FileItems items = UserFile();
+    Find(items, 1).bytes.replace(12, 4, BytesOf(9));
+    Find(items, 32).bytes.replace(4 + 76, 1, "\x11");
+    Put(kUser, Encode(items));
+    EXPECT_TRUE(Load());
+    EXPECT_TRUE(Config().m_paperOutputSizes.empty()) << "a unit that is none";
+    EXPECT_TRUE(Config().m_toneFavorites[ToneFavoriteList::Other].empty()) << "17 points on a curve";
+    EXPECT_EQ(Config().m_toneFavorites[ToneFavoriteList::BlackAndWhite].size(), 1U);
+    EXPECT_EQ(Config().m_pixelOutputSizes.size(), 1U);
+    FileItems main = MainFile(Config());
+    EXPECT_TRUE(IsInForce(Find(main, 1)));
+
     Find(items, 1024).count = UINT_MAX;
     Put(kUser, Encode(items));
     EXPECT_FALSE(Load());

@@ -121,6 +121,18 @@ TEST_F(Gallery, OtherNumbersOnlyResetTheSettings)
     }
 }
 
+TEST_F(Gallery, IsRefusedWhileASessionIsEnabled)
+{
+    const HWND window = OpenWindow();
+    Settings().m_dontShowAgain[Notice::ModeChange] = TRUE;
+    const size_t windows = LibraryWindows().size();
+
+    EXPECT_EQ(Source().Library().showDialog(0), 0);
+    EXPECT_TRUE(Settings().m_dontShowAgain[Notice::ModeChange]) << "the session's settings were reset";
+    EXPECT_EQ(LibraryWindows().size(), windows);
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
 TEST_F(Gallery, GivesTheAnswerAndLeavesAQuitToTheHost)
 {
     constexpr int kAskClearPreview = 48;

@@ -36,8 +36,9 @@ constexpr Language kLanguages[] = {
 constexpr int kPushButtonEdges = 6;
 /// Beside a check box's or radio button's text: the box and the gap after it.
 constexpr int kCheckBoxGap = 4;
-/// Windows may touch, and a rounding of the layout may make that a pixel more.
-constexpr int kOverlapSlack = 1;
+/// Dialog units become pixels edge by edge, so neighbours in a template may share a pixel, and two once the
+/// layout has widened them.
+constexpr int kOverlapSlack = 2;
 
 std::string Narrow(std::wstring_view text)
 {
@@ -314,6 +315,12 @@ RECT PlaceInParent(HWND control)
     return place;
 }
 
+std::string Describe(const RECT& place)
+{
+    return "(" + std::to_string(place.left) + ", " + std::to_string(place.top) + ")-(" +
+           std::to_string(place.right) + ", " + std::to_string(place.bottom) + ")";
+}
+
 bool Overlap(const RECT& a, const RECT& b, LONG slack)
 {
     return std::min(a.right, b.right) - std::max(a.left, b.left) > slack &&
@@ -352,9 +359,12 @@ std::vector<std::string> FindOverlaps(HWND window, const std::vector<Template>& 
             {
                 const auto& [a, aDrawn] = placed[first];
                 const auto& [b, bDrawn] = placed[second];
-                if (!Overlap(aDrawn, bDrawn, 0) && Overlap(PlaceInParent(a), PlaceInParent(b), kOverlapSlack))
-                    found.push_back(namer.ControlName(a) + " overlaps control " +
-                                    std::to_string(GetDlgCtrlID(b)) + " \"" + Narrow(test::TextOf(b)) + '"');
+                const RECT aPlace = PlaceInParent(a);
+                const RECT bPlace = PlaceInParent(b);
+                if (!Overlap(aDrawn, bDrawn, 0) && Overlap(aPlace, bPlace, kOverlapSlack))
+                    found.push_back(namer.ControlName(a) + " at " + Describe(aPlace) + " overlaps control " +
+                                    std::to_string(GetDlgCtrlID(b)) + " \"" + Narrow(test::TextOf(b)) +
+                                    "\" at " + Describe(bPlace));
             }
         }
     }
@@ -420,7 +430,8 @@ protected:
         const std::wstring library = std::wstring(L"LD_") + GetParam().code + L".DLL";
         if (SearchPathW(nullptr, library.c_str(), nullptr, 0, nullptr, nullptr) == 0)
             GTEST_SKIP() << "no library for this language";
-        sim::ChooseLanguage(sim::Flatbed(), GetParam().id);
+        for (const sim::DeviceModel& model : {sim::Flatbed(), sim::Office()})
+            sim::ChooseLanguage(model, GetParam().id);
         m_texts = LoadLibraryExW(library.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
         for (const test::Accelerator& accelerator : test::kAccelerators)
         {
@@ -457,14 +468,108 @@ protected:
             ADD_FAILURE() << finding;
     }
 
-    /// The scanning window in each mode, the windows that float over it, and the preferences.
+    /// Whether a control of the scanning window can be used; a finding when it is out of sight.
+    HWND Reach(int id)
+    {
+        const HWND control = test::FindControl(m_window, id);
+        if (!IsWindowVisible(control) || !IsWindowEnabled(control))
+        {
+            ADD_FAILURE() << Narrow(GetParam().code) << ": control " << id << " cannot be reached";
+            return nullptr;
+        }
+        return control;
+    }
+
+    /// Has the user open a modal dialog, which shows the control, look at it and cancel it.
+    void LookAtModal(const std::function<void()>& open, int controlId, int cancelId, Check check,
+                     const std::string& what, const std::function<void(HWND)>& inside = {})
+    {
+        const test::Script user([&] {
+            open();
+            const HWND dialog = test::WaitForWindowWith(controlId);
+            Look(dialog, check, false, what);
+            if (inside)
+                inside(dialog);
+            test::Click(dialog, cancelId);
+            test::WaitUntilGone(dialog);
+        });
+        user.Join();
+        WaitUntilIdle();
+    }
+
+    /// The preferences, page by page, and the dialogs that open from them.
+    void LookAtPreferences(Check check)
+    {
+        const HWND opener = Reach(IDC_PREFERENCES);
+        if (!opener)
+            return;
+        const auto pages = [&](HWND dialog) {
+            const HWND tabs = test::FindControl(dialog, IDC_PREFERENCE_TABS);
+            for (int tab = TabCtrl_GetItemCount(tabs) - 1; tab >= 0; --tab)
+            {
+                test::ChooseTab(tabs, tab);
+                test::Settle(dialog);
+                Look(dialog, check, false, "the preferences, page " + std::to_string(tab));
+            }
+            for (const auto& [button, control] : {std::pair{IDC_PREF_SILENT, IDC_SILENT_SCHEDULED},
+                                                  {IDC_PREF_AUTO_POWER, IDC_POWER_OFF},
+                                                  {IDC_SELF_TEST, IDC_DIAGNOSTIC_RESULT}})
+            {
+                const HWND child = test::FindControl(dialog, button);
+                if (!IsWindowVisible(child) || !IsWindowEnabled(child))
+                    continue;
+                test::Click(child);
+                const HWND inner = test::WaitForWindowWith(control);
+                Look(inner, check, false, "a dialog of the preferences");
+                test::Click(inner, IDCANCEL);
+                test::WaitUntilGone(inner);
+            }
+        };
+        LookAtModal([&] { test::Click(opener); }, IDC_PREFERENCE_TABS, IDCANCEL, check, "the preferences",
+                    pages);
+    }
+
+    /// Chooses the item of a list that opens its editor.
+    void LookAtListEditor(int listId, int controlId, int cancelId, Check check)
+    {
+        std::array<wchar_t, 256> edit{};
+        LoadStringW(m_texts, IDS_EDIT_LIST, edit.data(), static_cast<int>(edit.size()));
+        if (const HWND list = Reach(listId))
+            LookAtModal([&] { test::Choose(list, edit.data()); }, controlId, cancelId, check,
+                        "a list editor");
+    }
+
+    /// The scanning window in each mode, the windows that float over it, and the dialogs that open from it.
     void WalkScanningWindow(Check check)
     {
         Open(UiMode::Basic);
         Look(m_window, check, true, "basic mode");
+        const HWND about = m_window;
+        LookAtModal([&] { PostMessageW(about, WM_SYSCOMMAND, ID_ABOUT, 0); }, IDC_ABOUT_LANGUAGE,
+                    IDC_ABOUT_CANCEL, check, "the about dialog");
+
         test::ChooseTab(Control(IDC_MODE_TABS), static_cast<int>(UiMode::Advanced));
         WaitUntilIdle();
         Look(m_window, check, true, "advanced mode");
+        // Favourites are offered once there is a preview.
+        Preview();
+        Look(m_window, check, true, "advanced mode with a preview");
+        LookAtListEditor(IDC_FAVORITE_CHOICE, IDC_FAVORITES_LIST, IDC_FAVORITES_CANCEL, check);
+        LookAtListEditor(IDC_TONE_FAVORITE_CHOICE, IDC_TONE_FAVORITES_LIST, IDC_TONE_FAVORITES_CANCEL, check);
+        LookAtListEditor(IDC_OUTPUT_SIZE, IDC_SIZES_LIST, IDC_SIZES_CANCEL, check);
+        LookAtPreferences(check);
+
+        test::ChooseTab(Control(IDC_MODE_TABS), static_cast<int>(UiMode::Basic));
+        WaitUntilIdle();
+        if (const HWND opener = Reach(IDC_BASIC_COLOR_PATTERN))
+        {
+            LookAtModal([&] { test::Click(opener); }, IDC_PATTERN_CHOSEN, IDCANCEL, check,
+                        "the colour patterns");
+        }
+        LookAtListEditor(IDC_BASIC_OUTPUT_SIZE, IDC_SIZES_LIST, IDC_SIZES_CANCEL, check);
+        test::ChooseTab(Control(IDC_MODE_TABS), static_cast<int>(UiMode::Advanced));
+        WaitUntilIdle();
+
         for (const auto& [button, control] : {std::pair{IDC_OPEN_BRIGHTNESS_CONTRAST, IDC_BRIGHTNESS_EDIT},
                                               {IDC_OPEN_TONE_CURVE, IDC_CURVE_PRESET},
                                               {IDC_OPEN_COLOR_BALANCE, IDC_SATURATION_EDIT},
@@ -472,29 +577,49 @@ protected:
                                               {IDC_OPEN_FINAL_REVIEW, IDC_REVIEW_MAGNIFIER},
                                               {IDC_TOOL_INFORMATION, IDC_ROW_FIRMWARE}})
         {
-            const HWND opener = test::FindControl(m_window, button);
-            if (!IsWindowVisible(opener))
+            if (const HWND opener = Reach(button))
             {
-                ADD_FAILURE() << Narrow(GetParam().code) << ": control " << button << " is out of sight";
-                continue;
+                test::Click(opener);
+                Look(test::WaitForWindowWith(control), check, true, "a floating window");
             }
-            test::Click(opener);
-            Look(test::WaitForWindowWith(control), check, true, "a floating window");
         }
+        // Black and white has a tone dialog of its own.
+        test::ChooseData(Control(IDC_COLOR_MODE), IDS_MODE_BLACK_AND_WHITE);
+        WaitUntilIdle();
+        if (const HWND opener = Reach(IDC_OPEN_THRESHOLD))
+        {
+            test::Click(opener);
+            Look(test::WaitForWindowWith(IDC_THRESHOLD_EDIT), check, true, "a floating window");
+        }
+    }
 
-        const test::Script user([&] {
-            test::Click(Control(IDC_PREFERENCES));
-            const HWND dialog = test::WaitForWindowWith(IDC_PREFERENCE_TABS);
-            for (int tab = 0; tab < TabCtrl_GetItemCount(test::FindControl(dialog, IDC_PREFERENCE_TABS));
-                 ++tab)
-            {
-                test::ChooseTab(test::FindControl(dialog, IDC_PREFERENCE_TABS), tab);
-                test::Settle(dialog);
-                Look(dialog, check, false, "the preferences, page " + std::to_string(tab));
-            }
-            test::Click(dialog, IDCANCEL);
-            test::WaitUntilGone(dialog);
-        });
+    /// The feeder's rows of both pages, the page of page-by-page mode, and what the scanner's own settings
+    /// open.
+    void WalkFeederWindow(Check check)
+    {
+        Connect(sim::Office());
+        Open(UiMode::Basic);
+        test::ChooseData(Control(IDC_BASIC_SOURCE), IDS_SOURCE_TWO_SIDED_GREY);
+        WaitUntilIdle();
+        Look(m_window, check, true, "basic mode with the feeder");
+        test::ChooseTab(Control(IDC_MODE_TABS), static_cast<int>(UiMode::Advanced));
+        WaitUntilIdle();
+        test::ChooseData(Control(IDC_SOURCE), IDS_SOURCE_FEEDER_TWO_SIDED);
+        WaitUntilIdle();
+        Look(m_window, check, true, "advanced mode with the feeder");
+        if (const HWND opener = Reach(IDC_OPEN_SIDE))
+        {
+            LookAtModal([&] { test::Click(opener); }, IDC_SHEET_PORTRAIT, IDCANCEL, check,
+                        "the sides of a sheet");
+        }
+        LookAtPreferences(check);
+
+        // No tab leads to page-by-page mode: a session starts in it.
+        Settings().m_uiMode = UiMode::Compact;
+        Source().Disable();
+        m_window = OpenWindow();
+        WaitUntilIdle();
+        Look(m_window, check, true, "page-by-page mode");
     }
 
     /// The progress and wait windows, the notices and the questions, as the gallery shows them.
@@ -542,6 +667,16 @@ TEST_P(LanguageWindows, TextsFitTheScanningWindowAndItsDialogs)
 TEST_P(LanguageWindows, NoTwoControlsOfTheScanningWindowOrItsDialogsShareAnAltKey)
 {
     WalkScanningWindow(Check::Mnemonics);
+}
+
+TEST_P(LanguageWindows, TextsFitTheFeedersRowsAndTheScannersDialogs)
+{
+    WalkFeederWindow(Check::Fit);
+}
+
+TEST_P(LanguageWindows, NoTwoControlsOfTheFeedersRowsOrTheScannersDialogsShareAnAltKey)
+{
+    WalkFeederWindow(Check::Mnemonics);
 }
 
 TEST_P(LanguageWindows, TextsFitTheProgressWindowsNoticesAndQuestions)

@@ -8,10 +8,13 @@
 
 #include <climits>
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 namespace
@@ -174,6 +177,21 @@ TEST_F(Scan, FilmWithoutFramesSaysSoAndAsksToClose)
     EXPECT_TRUE(Source().RunUntilClosed());
     EXPECT_NE(box.Text(), L"");
     EXPECT_THAT(Starts(), ElementsAre(HOST_START_PREVIEW));
+}
+
+TEST_F(Scan, ARequestForNoImagesSaysSoInItsOwnWordsAndAsksToClose)
+{
+    for (const int most : {0, -1})
+    {
+        ENABLE_PARAM request = Request();
+        request.m_maxAreas = most;
+        const test::ExpectedBox box(IDOK);
+        ASSERT_TRUE(Source().Enable(false, request));
+        EXPECT_TRUE(Source().RunUntilClosed(test::kPatience)) << most;
+        EXPECT_THAT(test::ToUtf8(box.Text()), AllOf(HasSubstr("no images"), Not(HasSubstr("thumbnail"))));
+        EXPECT_THAT(Starts(), SizeIs(0));
+        Source().Disable();
+    }
 }
 
 TEST_F(Scan, AContinuousRunAsksAfterEachPage)

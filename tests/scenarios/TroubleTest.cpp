@@ -138,6 +138,57 @@ TEST_F(Trouble, AFatalDeviceErrorIsShownClosesTheSessionAndSparesTheNext)
     ExpectNextScanWorks(SmallRequest());
 }
 
+TEST_F(Trouble, WithoutTheWindowEveryAbortedTransferEndsInAClose)
+{
+    Connect(sim::Office(), {.sheets = 4});
+    struct Road
+    {
+        const char* name;
+        sim::Faults faults;
+        std::uint16_t source;
+        std::function<void()> user;
+    };
+    const Road roads[] = {
+        {"the user cancels",
+         {.heldProgress = 500},
+         kSourcePlaten,
+         [&] {
+             WaitUntilDeviceHolds();
+             test::Click(test::WaitForControl(IDCANCEL));
+         }},
+        {"the progress cannot be read",
+         {.heldProgress = 500},
+         kSourcePlaten,
+         [&] {
+             WaitUntilDeviceHolds();
+             g_ImageDB.SetCancelFlag();
+         }},
+        {"the paper jams",
+         {.troubledSheet = 1, .paperTrouble = PaperStatus::Jammed},
+         kSourceFeederOneSided,
+         [] { test::AnswerBox(IDOK); }},
+        {"the paper is unsuitable",
+         {.troubledSheet = 1, .paperTrouble = PaperStatus::Unusable},
+         kSourceFeederOneSided,
+         [] { test::AnswerBox(IDOK); }},
+    };
+    for (const Road& road : roads)
+    {
+        SCOPED_TRACE(road.name);
+        Device().SetFaults(road.faults);
+        ASSERT_TRUE(Source().Enable(false, SmallRequest(road.source)));
+        {
+            const test::Script user(road.user);
+            EXPECT_FALSE(Source().Transfer());
+        }
+        const bool paper = road.source == kSourceFeederOneSided;
+        EXPECT_EQ(g_ImageDB.GetErrorMessage(), paper ? kHostMessagePaperProblem : 0U);
+        EXPECT_TRUE(Source().Poll() & HOST_NOTIFY_CLOSE);
+        ExpectHostLeftAlone();
+        Source().Disable();
+    }
+}
+
 TEST_F(Trouble, AMessageQueuedOutsideASessionIsStillShown)
 {
     Source().Library().messageBox(sim::kErrorCoverOpen);

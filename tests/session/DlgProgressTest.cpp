@@ -99,6 +99,40 @@ TEST_F(ProgressWindow, CancelHoldsThroughAChangeOfPhase)
     EXPECT_FALSE(progress.IsClosing()) << "the window stayed until its worker had finished";
 }
 
+TEST_F(ProgressWindow, CancelWakesAWorkerBetweenTwoQueries)
+{
+    std::atomic<bool> pausing = false;
+    ScriptedProgress progress([&](CDlgProgress& dialog) {
+        pausing = true;
+        // Without its wake-up this pause would last as long as the window.
+        EXPECT_TRUE(dialog.Pause(INFINITE));
+        EXPECT_TRUE(dialog.IsAborted());
+        return 1;
+    });
+    ASSERT_TRUE(progress.Create(nullptr));
+    test::WaitFor([&] { return pausing.load(); });
+    test::Click(progress, IDCANCEL);
+    test::WaitFor([&] { return !progress.IsWorkerRunning(); }, "the worker to wake");
+    EXPECT_FALSE(progress.IsClosing());
+}
+
+TEST_F(ProgressWindow, ADevicePauseKeepsTheCountOfTheRun)
+{
+    m_stat.m_sourceFlags = kSourceFeederOneSided;
+    ScriptedProgress progress([](CDlgProgress& dialog) {
+        dialog.SetPhase(Phase::Scan, Tick::Wait);
+        dialog.m_pageCount = 3;
+        dialog.m_imageIndex = 2;
+        dialog.SetPhase(Phase::DevicePaused, Tick::Wait);
+        dialog.SetPhase(Phase::Scan, Tick::NoWait);
+        dialog.WaitForTick();
+        EXPECT_EQ(ShownText(dialog, IDC_PROGRESS_COUNT), L"Page 3");
+        EXPECT_EQ(dialog.m_imageIndex, 2);
+        return 0;
+    });
+    EXPECT_EQ(progress.DoModal(), IDOK);
+}
+
 TEST_F(ProgressWindow, ProcessingCannotBeCancelled)
 {
     CDlgProgress progress;

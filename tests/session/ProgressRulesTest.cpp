@@ -1,6 +1,7 @@
 #include "session/ProgressRules.h"
 
 #include "ids/Controls.h"
+#include "ids/Strings.h"
 #include "session/TimeEstimate.h"
 #include "support/library/AppTest.h"
 
@@ -60,13 +61,16 @@ TEST_F(ProgressRules, PhaseAndCounterFollowTheSource)
     EXPECT_EQ(ResolveScanPhase(m_config, true), Phase::Previewing);
 }
 
-TEST_F(ProgressRules, ALateFeederPageShowsTheSettingsOfItsSide)
+TEST_F(ProgressRules, ALateFeederPageShowsTheOutputSizeOfItsSide)
 {
     m_stat.m_sourceFlags = kSourceFeederTwoSided;
     m_stat.m_areaCount = 2;
-    m_config.m_areas[1].m_resolution = 150;
+    m_config.m_areas[1].m_outputSizeId = IDS_SIZE_A5;
     const SettingRows rows = DescribeImage(m_config, 99);
-    EXPECT_EQ(std::ranges::find(rows, IDC_ROW_RESOLUTION, &SettingRow::valueId)->value, L"150 dpi");
+    const auto row = std::ranges::find(rows, IDC_ROW_RESOLUTION, &SettingRow::valueId);
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->value, L"A5");
+    EXPECT_EQ(row->labelTextId, IDS_ROW_OUTPUT_SIZE);
 }
 
 TEST_F(ProgressRules, AnImageCostsItsDeviceLinesAtTheMeasuredRate)
@@ -94,16 +98,20 @@ TEST(TimeEstimate, ThePaceOfOneImageCorrectsThoseStillToCome)
 {
     constexpr DWORD kStart = 0xFFFF'F000; // The tick count wraps during the scan.
     TimeEstimate estimate;
-    estimate.Start(3, 1000, kStart);
+    estimate.Start(3, 18'000, kStart);
     EXPECT_EQ(estimate.Remaining({}, kStart), std::nullopt);
 
     estimate.StartImage(kStart);
     estimate.Expect(0, {.scan = 10'000});
     estimate.Expect(2, {.scan = 20'000});
-    EXPECT_EQ(estimate.Remaining({0, 250, 1000}, kStart + 5000), 32'000 - 5000);
-    EXPECT_EQ(estimate.Remaining({0, 500, 1000}, kStart + 5200), 32'000 - 5200) << "within the tolerance";
-    EXPECT_EQ(estimate.Remaining({0, 500, 1000}, kStart + 10'000), 62'000 - 10'000);
-    EXPECT_EQ(estimate.Remaining({0, 990, 1000}, kStart + 90'000), 0);
+    EXPECT_EQ(estimate.Remaining({0, 0, 1000, kStart}, kStart), 30'000)
+        << "no long corrections, no extra time";
+    // The first progress was seen late, a quarter into the image; the pace counts from there.
+    EXPECT_EQ(estimate.Remaining({0, 250, 1000, kStart + 2500}, kStart + 2500), 30'000 - 2500);
+    EXPECT_EQ(estimate.Remaining({0, 500, 1000, kStart + 5100}, kStart + 5200), 30'000 - 5200)
+        << "within the tolerance";
+    EXPECT_EQ(estimate.Remaining({0, 750, 1000, kStart + 12'500}, kStart + 12'600), 60'000 - 12'600);
+    EXPECT_EQ(estimate.Remaining({0, 990, 1000, kStart + 90'000}, kStart + 90'000), 0);
 }
 
 TEST(TimeEstimate, TheInfraredPassIsTimedApart)

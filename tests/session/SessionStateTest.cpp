@@ -149,6 +149,26 @@ TEST_F(Session, AfterAScanTheWindowClosesStaysOrAsks)
     EXPECT_EQ(m_scanner->PageCount(), 2);
 }
 
+TEST_F(Session, TheQuestionAfterAScanPausesTheRefresh)
+{
+    const std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)> host(
+        CreateWindowExW(0, L"STATIC", L"Host", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                        nullptr),
+        &DestroyWindow);
+    ENABLE_PARAM param = sim::WindowRequest();
+    param.SetParentWindow(host.get());
+    Start(sim::Flatbed(), {}, param);
+    m_config.SetAreaQuad(m_config.GetDocumentQuad());
+    m_stat.m_askTemplateAfterScan = 1;
+    const test::Script user([&] {
+        const HWND question = test::WaitForWindowWith(IDC_NOTICE_TEXT);
+        EXPECT_FALSE(m_refreshing);
+        test::Click(question, IDOK);
+    });
+    EXPECT_EQ(Scan(), 0U);
+    EXPECT_TRUE(m_refreshing);
+}
+
 // A tick that fetched an image for a late change would break off the scan.
 TEST_F(Session, TheWindowIsNotRefreshedWhileAScanHasTheDevice)
 {

@@ -2,6 +2,7 @@
 #include "source/Device.h"
 #include "source/Installer.h"
 #include "source/Pipeline.h"
+#include "source/Scanner.h"
 #include "support/Wait.h"
 
 #include <jxvui/JXVDB.h>
@@ -164,3 +165,19 @@ TEST(Installer, LeavesAValidScannerProfile)
 }
 
 } // namespace
+
+TEST(DeviceSpeed, ItsLinesAtTheReportedSpeedTakeAsLongAsItsPass)
+{
+    const std::vector<std::uint32_t> resolutions{300, 600, 1200};
+    SCAN_PARAM pass{};
+    pass.m_docRect.m_height = kUnitsPerInch;
+    // The lines that the library counts: at the device's step for the resolution, or its last.
+    for (const auto& [dpi, deviceLines] : {std::pair{600, 600}, {75, 300}, {2400, 1200}})
+    {
+        pass.m_scanResolution = dpi;
+        pass.m_pixelHeight = dpi;
+        EXPECT_NEAR(SpeedFactor(pass, resolutions, 1) * deviceLines / 1000.0, PassSeconds(pass) * 1000, 1)
+            << dpi;
+        EXPECT_NEAR(SpeedFactor(pass, resolutions, 0.5), SpeedFactor(pass, resolutions, 1) / 2.0, 1) << dpi;
+    }
+}

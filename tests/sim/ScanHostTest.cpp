@@ -72,4 +72,17 @@ TEST(ScanHost, SavesAndNamesAPng)
     EXPECT_EQ(header.substr(12), std::string("IHDR\0\0\0\xFF\0\0\x01\x5F", 12)); // 255 x 351
 }
 
+TEST(ScanHost, SavesIntoTheFolderThatItsEnvironmentNames)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "named scans";
+    std::filesystem::remove_all(folder);
+    SetEnvironmentVariableW(L"SCANHOST_OUT", folder.c_str());
+    const Outcome outcome = RunHost("--no-ui --dpi 30");
+    SetEnvironmentVariableW(L"SCANHOST_OUT", nullptr);
+
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, (folder / "scan-001.png").string() + '\n');
+    EXPECT_TRUE(std::filesystem::exists(folder / "scan-001.png"));
+}
+
 } // namespace

@@ -17,12 +17,14 @@ TEST(NumberText, FollowsTheLocaleAndTheMode)
     constexpr NumberSyntax kTwoDecimals{.sign = true, .decimals = true, .maxDecimals = 2};
     for (const wchar_t* text : {L"", L"-", L"-1,25", L"-,25", L"7,"})
         EXPECT_TRUE(IsNumberText(text, kTwoDecimals)) << text;
-    for (const wchar_t* text : {L"-1,255", L"1-2", L"1,2,3", L"1.5", L"--1", L"1x"})
+    for (const wchar_t* text :
+         {L"-1,255", L"1-2", L"1,2,3", L"1.5", L"--1", L"1x", L"-abc", L"-5x", L"1e5", L"-1e2", L"+1", L" 1"})
         EXPECT_FALSE(IsNumberText(text, kTwoDecimals)) << text;
 
     EXPECT_TRUE(IsNumberText(L"12", {}));
     EXPECT_FALSE(IsNumberText(L"-12", {}));
     EXPECT_FALSE(IsNumberText(L"1,5", {}));
+    EXPECT_FALSE(IsNumberText(L"1e5", {}));
     EXPECT_TRUE(IsNumberText(L"1,23456", {.decimals = true, .maxDecimals = 0}));
 }
 
@@ -30,7 +32,7 @@ TEST(NumberText, RefusesWhatNoIntegerHolds)
 {
     EXPECT_EQ(ReadInteger(L"-42"), -42);
     EXPECT_EQ(ReadInteger(L""), 0);
-    for (const wchar_t* text : {L"inf", L"-inf", L"nan", L"1e99", L"99999999999"})
+    for (const wchar_t* text : {L"inf", L"-inf", L"nan", L"1e99", L"99999999999", L"1e5", L"0x10"})
         EXPECT_EQ(ReadInteger(text), std::nullopt) << text;
 }
 

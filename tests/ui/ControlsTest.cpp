@@ -28,6 +28,10 @@ public:
         for (const int id : {IDC_SAMPLE_PUSH, IDC_SAMPLE_SKINNED, IDC_SAMPLE_TOOL, IDC_SAMPLE_PICTURE})
             BindCommand(id, [this, id] { m_clicks.push_back(id); });
         BindCommand(IDC_SAMPLE_EDIT, EN_KILLFOCUS, [this] { m_leftChanged = m_edit.IsChanged(); });
+        BindMessage(WM_MOUSEWHEEL, [this](WPARAM, LPARAM) {
+            ++m_wheelTurns;
+            return 0;
+        });
     }
 
     CCustomButton m_push, m_skinned, m_skinnedOff, m_tool, m_toolChecked, m_toolOff;
@@ -40,6 +44,7 @@ public:
     std::vector<int> m_clicks;
     std::vector<Report> m_reports;
     bool m_leftChanged = false;
+    int m_wheelTurns = 0; ///< That reached the dialog.
 
 private:
     void DoDataExchange() override
@@ -75,6 +80,7 @@ private:
     }
 
     void OnVScroll(UINT code, int position, CWindow) override { m_reports.push_back({code, position}); }
+    int GetToolTipStringId(int) const override { return IDS_OK; }
 
     CBitmap m_photo = LoadImageBitmap(IDB_GUTTER_SHADOW_NOTICE);
 };
@@ -153,6 +159,21 @@ TEST_P(Controls, ListNeverRestsOnASeparator)
     EXPECT_EQ(list.GetSelectedData(), IDS_OK);
 }
 
+TEST_P(Controls, ListLeavesTheWheelToItsParentUnlessItHasTheFocus)
+{
+    CCustomComboBox& list = m_dialog.m_list;
+    test::Focus(m_dialog.m_edit);
+    // As the message filter sends a wheel to the window under the mouse.
+    list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(list.GetSelectedData(), IDS_OK);
+    EXPECT_EQ(m_dialog.m_wheelTurns, 1);
+
+    test::Focus(list);
+    test::Wheel(list, -1);
+    EXPECT_EQ(list.GetSelectedData(), IDS_CANCEL);
+    EXPECT_EQ(m_dialog.m_wheelTurns, 1);
+}
+
 TEST_P(Controls, ListTakesAClickedItem)
 {
     test::Choose(m_dialog.m_list, 2);
@@ -176,6 +197,37 @@ TEST_P(Controls, EditRefusesKeysThatSpoilTheNumber)
     EXPECT_TRUE(edit.IsBeingEdited());
     test::Press(VK_TAB);
     EXPECT_FALSE(m_dialog.m_leftChanged);
+}
+
+TEST_P(Controls, NoToolTipCoversAnOpenList)
+{
+    ASSERT_TRUE(m_ui.m_toolTip.Create(m_dialog, TTS_ALWAYSTIP));
+    const CCustomComboBox& list = m_dialog.m_list;
+    m_ui.m_toolTip.AddTool(list);
+    const auto asksForText = [&] {
+        NMTTDISPINFOW request{};
+        request.hdr.idFrom = reinterpret_cast<UINT_PTR>(list.m_hWnd);
+        request.uFlags = TTF_IDISHWND;
+        return m_ui.FillToolTipText(request, IDS_OK);
+    };
+    // As the message filter does. An open list has the mouse captured, so its moves come to the box.
+    const auto moveOver = [&](POINT point) {
+        test::MoveMouse(list, point);
+        m_ui.RelayToToolTip({list, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), ::GetTickCount(), {}});
+    };
+    EXPECT_TRUE(asksForText());
+    moveOver({5, 5});
+    moveOver({8, 5});
+    test::WaitFor([&] { return m_ui.m_toolTip.IsWindowVisible(); }, "the tool tip");
+
+    test::Focus(list);
+    test::Press(VK_F4);
+    test::WaitFor([&] { return list.GetDroppedState(); }, "the open list");
+    moveOver({10, 5});
+    test::WaitFor([&] { return !m_ui.m_toolTip.IsWindowVisible(); }, "the tool tip to go");
+    EXPECT_FALSE(asksForText());
+    test::Press(VK_ESCAPE);
+    m_ui.m_toolTip.DelTool(list);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Controls, AppearanceTest::All(), testing::PrintToStringParamName());

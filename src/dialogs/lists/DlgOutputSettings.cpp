@@ -216,8 +216,8 @@ void CDlgOutputSettings::DeleteEntry(int position)
 {
     const Renumbering renumbering = RemoveEntry(WorkList(), FirstId(), position);
     m_users.Follow(renumbering);
-    // The built-in output sizes begin with the free one.
-    if (m_resultId < IDS_SIZE_FREE)
+    // A size of the other list is not affected.
+    if (renumbering.WasInList(m_resultId))
         m_resultId = renumbering.Follow(m_resultId).value_or(IDS_SIZE_FREE);
 }
 

@@ -71,11 +71,20 @@ void CToneDialog::ShowAndRefresh()
 void CToneDialog::Dismiss()
 {
     OpenFlag() = FALSE;
+    Hide();
+}
+
+void CToneDialog::Hide()
+{
+    // A hidden dialog has no ticks, so what it owes the preview is rendered now.
+    if (m_debounce.TakeWaiting() && IsWindowVisible())
+        RenderPreview();
     ShowWindow(SW_HIDE);
 }
 
 void CToneDialog::OnCancel()
 {
+    m_debounce.TakeWaiting();
     Preview().ReprocessPreview();
     Dismiss();
 }
@@ -86,7 +95,7 @@ void CToneDialog::OnTimerTick()
         return;
     // The open flag stays, so the dialog comes back with a colour mode that suits it.
     if (!IsToneDialogOffered(m_form.dialog, Config().GetArea().BitsPerPixel()).value_or(true))
-        ShowWindow(SW_HIDE);
+        Hide();
 
     Refresh();
     // A curve point that rests is rendered in time, whichever area is current by then.

@@ -33,7 +33,7 @@ class CToneDialog : public CAppDialog
 public:
     /// Shows the dialog up to date, and notes that it is meant to be open.
     void ShowAndRefresh();
-    /// Hides it, and notes that it is meant to be closed.
+    /// Hides it, and notes that it is meant to be closed. A change that waits is rendered first.
     void Dismiss();
     /// Does nothing while the dialog is hidden.
     void OnTimerTick();
@@ -88,6 +88,8 @@ private:
     static constexpr int kNotSeen = -1;
 
     BOOL& OpenFlag() const { return Config().m_stat.m_toneDialogOpen[m_form.dialog]; }
+    /// Renders first what the preview still waits for.
+    void Hide();
     void Refresh();
     bool SetValue(int row, int value);
     void RenderPreview();

@@ -132,3 +132,10 @@ bool Debounce::Tick()
     *this = {};
     return true;
 }
+
+bool Debounce::TakeWaiting()
+{
+    const bool waiting = m_pendingChange || m_tickCount > 0;
+    *this = {};
+    return waiting;
+}

@@ -62,6 +62,8 @@ public:
     void Restart();
     /// True when the rendering is due.
     bool Tick();
+    /// True when a rendering is waiting, which then no longer does.
+    bool TakeWaiting();
 
 private:
     bool m_pendingChange = false;

@@ -57,6 +57,7 @@ bool ShowInterruptions(CDlgProgress& dialog, bool& interrupted)
 
 void ShowProgress(CDlgProgress& dialog, const PROGRESS_INFO& progress)
 {
+    dialog.m_progressTick = ::GetTickCount();
     dialog.m_progressDone = progress.m_done;
     dialog.m_progressTotal = progress.m_total;
     dialog.SetProgress(progress.m_done, progress.m_total);

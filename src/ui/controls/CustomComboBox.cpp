@@ -60,6 +60,14 @@ void DrawItemText(HDC dc, CRect rect, const std::wstring& text, HFONT font, Item
 }
 } // namespace
 
+CCustomComboBox::CCustomComboBox()
+{
+    // A wheel turned over a list in passing would change the setting instead of scrolling the panel.
+    BindMessage(WM_MOUSEWHEEL, [this](WPARAM wParam, LPARAM lParam) {
+        return KeepsWheel() ? Default() : GetParent().SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+    });
+}
+
 void CCustomComboBox::AddItem(std::wstring text, int data)
 {
     m_pendingItems.push_back({std::move(text), data});
@@ -152,6 +160,8 @@ void CCustomComboBox::FitDroppedWidth(bool withScrollBar) const
 
 bool CCustomComboBox::PreTranslateMessage(MSG& msg)
 {
+    if (msg.message == WM_MOUSEWHEEL && !KeepsWheel())
+        return CComboBox::PreTranslateMessage(msg);
     // The box then moves on from the separator by itself.
     if (const int step = SelectionStep(msg); step != 0 && IsSeparator(GetCurSel() + step))
         SetCurSel(GetCurSel() + step);

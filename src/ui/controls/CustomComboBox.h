@@ -16,6 +16,8 @@ class CCustomComboBox : public CComboBox
 public:
     static constexpr int kSeparator = -1;
 
+    CCustomComboBox();
+
     // The pending list
 
     void ClearItems() { m_pendingItems.clear(); }
@@ -48,6 +50,8 @@ public:
 
     /// Steps over separators for the arrow keys and the wheel.
     bool PreTranslateMessage(MSG& msg) override;
+    /// Only a list that the user is at work in: the others leave the wheel to their parent, which scrolls.
+    bool KeepsWheel() const { return HasFocus() || GetDroppedState(); }
 
     int m_lastSel = -1;  ///< The index that SelectByData last selected.
     bool m_bold = false; ///< Draws every item but the first in bold, so that a setting in force stands out.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <clocale>
 #include <cwchar>
+#include <string_view>
 
 namespace
 {
@@ -15,39 +16,37 @@ wchar_t DecimalSeparator()
     return static_cast<wchar_t>(std::btowc(static_cast<unsigned char>(*std::localeconv()->decimal_point)));
 }
 
-bool ReadsWhole(const std::wstring& text)
+bool IsDigits(std::wstring_view text)
 {
-    wchar_t* rest = nullptr;
-    static_cast<void>(std::wcstod(text.c_str(), &rest));
-    return *rest == L'\0';
-}
-
-/// Counts the separator too.
-size_t LengthAfterInteger(const std::wstring& text)
-{
-    // Stepping over the sign by hand keeps it out of the count in "-.25", which starts with no integer.
-    wchar_t* rest = nullptr;
-    static_cast<void>(std::wcstol(text.c_str() + (text.starts_with(kMinus) ? 1 : 0), &rest, 10));
-    return std::wcslen(rest);
+    return std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 } // namespace
 
 bool IsNumberText(const std::wstring& text, NumberSyntax syntax)
 {
-    const bool negative = text.starts_with(kMinus);
-    if ((negative && !syntax.sign) || text.find(kMinus, 1) != std::wstring::npos)
-        return false;
-    if (std::ranges::count(text, DecimalSeparator()) > (syntax.decimals ? 1 : 0))
-        return false;
-    if (!negative && !ReadsWhole(text))
-        return false;
-    return syntax.maxDecimals <= 0 || LengthAfterInteger(text) <= static_cast<size_t>(syntax.maxDecimals) + 1;
+    std::wstring_view rest = text;
+    if (rest.starts_with(kMinus))
+    {
+        if (!syntax.sign)
+            return false;
+        rest.remove_prefix(1);
+    }
+    // Blanks, a plus sign and an exponent would be read by the run-time library but cut off by others.
+    const size_t separator = rest.find(DecimalSeparator());
+    if (separator == std::wstring_view::npos)
+        return IsDigits(rest);
+    const std::wstring_view decimals = rest.substr(separator + 1);
+    return syntax.decimals && IsDigits(rest.substr(0, separator)) && IsDigits(decimals) &&
+           (syntax.maxDecimals <= 0 || decimals.size() <= static_cast<size_t>(syntax.maxDecimals));
 }
 
 std::optional<int> ReadInteger(const std::wstring& text)
 {
-    const double value = std::wcstod(text.c_str(), nullptr);
-    if (value >= INT_MIN && value <= INT_MAX)
-        return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
-    return std::nullopt;
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(text.c_str(), &end);
+    // An integer would stop short of an exponent or a hexadecimal number, and give another value.
+    const std::wstring_view number(text.c_str(), end);
+    if (number.find_first_of(L"eEpPxX") != std::wstring_view::npos || !(value >= INT_MIN && value <= INT_MAX))
+        return std::nullopt;
+    return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
 }
