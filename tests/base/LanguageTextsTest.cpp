@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -65,6 +66,19 @@ TEST(LanguageTexts, EveryLanguageHasTheTextsAndPlaceholdersOfTheEnglish)
             EXPECT_FALSE(texts[id].empty()) << "text " << id << " is missing";
             EXPECT_EQ(Skeleton(texts[id]), Skeleton(model)) << "text " << id;
         }
+    }
+}
+
+TEST(LanguageTexts, EveryLanguageOfTheListHasItsLibrary)
+{
+    constexpr int kFirstMenuId = 8140;
+    constexpr int kLastMenuId = 8177;
+    const std::vector<int> installed = ListInstalledLanguages(GetModuleFolder());
+    for (int menuId = kFirstMenuId; menuId <= kLastMenuId; ++menuId)
+    {
+        const bool known = LanguageIdFromMenuId(menuId) != 0;
+        EXPECT_EQ(std::ranges::find(installed, menuId) != installed.end(), known)
+            << "menu id " << menuId << " " << testing::PrintToString(Code(menuId));
     }
 }
 
