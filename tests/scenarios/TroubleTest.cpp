@@ -197,6 +197,32 @@ TEST_F(Trouble, WithoutTheWindowEveryAbortedTransferEndsInAClose)
     }
 }
 
+// The host's window procedure ends the session while the transfer that it started still runs.
+TEST_F(Trouble, WithoutTheWindowASessionDisabledInTheMiddleLeavesTheNextOneWhole)
+{
+    Device().SetFaults({.heldProgress = 500});
+    ASSERT_TRUE(Source().Enable(false, SmallRequest()));
+    bool disabled = false;
+    {
+        const test::Script user([&] {
+            WaitUntilDeviceHolds();
+            PostToHost([&] {
+                Source().Disable();
+                disabled = true;
+            });
+        });
+        EXPECT_FALSE(Source().Transfer());
+    }
+    EXPECT_TRUE(disabled);
+    ExpectHostLeftAlone();
+
+    Device().SetFaults({});
+    ASSERT_TRUE(Source().Enable(false, SmallRequest()));
+    EXPECT_TRUE(Source().Transfer());
+    EXPECT_TRUE(Source().Poll() & HOST_NOTIFY_CLOSE);
+    Source().Disable();
+}
+
 TEST_F(Trouble, AMessageQueuedOutsideASessionIsStillShown)
 {
     Source().Library().messageBox(sim::kErrorCoverOpen);
