@@ -323,6 +323,7 @@ TEST_F(Scan, TheTimeLeftOfAFilmRunWithDustRemovalStaysNearTheTruth)
     ENABLE_PARAM request = Scenario::Request(kSourceFilm, 300);
     request.m_levelB1 = CorrectionLevel::Medium;
     ASSERT_TRUE(Source().Enable(false, request));
+    // What the estimate allows for each frame's dust removal, at that pace.
     Settings().m_scanRateExtra = 9000;
 
     std::atomic<bool> over = false;
