@@ -8,6 +8,10 @@
 //         JXVUI_Disable, when it reports HOST_NOTIFY_CLOSE or the host gives up
 //     JXVUI_Terminate
 //
+// A session without the full window always ends in HOST_NOTIFY_CLOSE: on the first message after
+// HOST_NOTIFY_TRANSFER_DONE, whether its transfer completed, was cancelled or failed, and after the box of a
+// request that it refuses.
+//
 // Lengths are in 1/19200 inch. The records have the same layout in the 32-bit and the 64-bit build.
 #pragma once
 
@@ -176,7 +180,9 @@ extern "C"
     int __stdcall JXVUI_Initialize(const ENABLE_PARAM* device);
 
     // Starts a session: with showWindow it opens the scanning window and returns, without it it requests the
-    // scan that the record describes. Returns 0 when memory is short or the record names no source.
+    // scan that the record describes. Returns 0 when an argument is null, when memory is short (images then
+    // holds kHostMessageOutOfMemory), when the status folder cannot be made, and, without the window, when
+    // the record names no source or no resolution.
     int __stdcall JXVUI_Enable(int showWindow, const ENABLE_PARAM* param, ImageDB* images,
                                HostCallback callback);
 
@@ -184,7 +190,7 @@ extern "C"
     // step of a running transfer.
     int __stdcall JXVUI_SetMessage(MSG* message, std::uint32_t* notifications);
 
-    // Runs the requested transfer to its end.
+    // Runs the requested transfer to its end; returns at once when none was requested.
     int __stdcall JXVUI_ImageXfer();
 
     // Runs it until the device has started; the caller pumps the rest with JXVUI_SetMessage.
@@ -199,7 +205,8 @@ extern "C"
     // Queues a host message code, which is shown with the next message. The queue holds one.
     int __stdcall JXVUI_MessageBox(std::uint32_t code);
 
-    // Shows a dialog or a message of the gallery with sample data.
+    // Shows a dialog or a message of the gallery with sample data, and gives its result. Returns 0 at once
+    // while a session is enabled, whose settings the samples would replace.
     int __stdcall JXVUI_ShowDialog(int number);
 
     // Reserved: the status is always 0, and the preferences' arguments are left alone.

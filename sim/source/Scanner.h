@@ -54,7 +54,8 @@ private:
     void BeginMoving(const SCAN_PARAM& param);
     bool GetReady();
     bool RunLines(int lines, double seconds, const LineWriter& write);
-    void Spend(Lock& lock, double seconds);
+    // False when the operation was interrupted meanwhile.
+    bool Spend(Lock& lock, double seconds);
     bool WaitWhile(Lock& lock, const std::function<bool()>& condition);
     bool Hold(Lock& lock, const std::function<bool()>& condition);
     [[nodiscard]] bool Interrupted() const;
@@ -77,6 +78,8 @@ private:
     bool StartScan(Lock& lock, const SCAN_PARAM& param, bool deliver);
     bool CutImage(Lock& lock, const SCAN_PARAM& param);
     bool Deliver(const SCAN_PARAM& param, bool straighten, double seconds);
+    // A film frame's infrared dust removal, once its lines are in. False when it was interrupted.
+    bool RemoveDust(const SCAN_PARAM& param);
     bool SendResultImage(Lock& lock, RESULT_IMAGE& image);
     void PickUpSheet();
     bool FeedSheet();

@@ -74,10 +74,10 @@ bool Device::Scanner::Hold(Lock& lock, const std::function<bool()>& condition)
     return resumed;
 }
 
-void Device::Scanner::Spend(Lock& lock, double seconds)
+bool Device::Scanner::Spend(Lock& lock, double seconds)
 {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds * m_timeScale);
-    WaitWhile(lock, [&] { return Clock::now() < end; });
+    return WaitWhile(lock, [&] { return Clock::now() < end; });
 }
 
 void Device::Scanner::Stop()

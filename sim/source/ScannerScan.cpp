@@ -12,6 +12,9 @@ namespace
 
 constexpr int kResultImageSize = 160;
 constexpr double kCuttingSeconds = 0.4;
+// The infrared dust removal works on a whole film frame once its lines are in: the progress stays short of
+// its end meanwhile.
+constexpr double kDustRemovalSeconds = 18;
 
 // With these kinds a pass gives no image: the images are cut from it afterwards.
 bool IsPassOnly(const SCAN_PARAM& param)
@@ -150,6 +153,15 @@ bool Device::Scanner::CutImage(Lock& lock, const SCAN_PARAM& param)
     return true;
 }
 
+bool Device::Scanner::RemoveDust(const SCAN_PARAM& param)
+{
+    const bool infrared = (param.m_sourceFlags & kSourceFilm) != 0 &&
+                          (m_model.sources & SOURCE_INFRARED) != 0 &&
+                          DustLevel(param.m_image.m_options) != CorrectionLevel::None;
+    Lock lock(m_mutex);
+    return !infrared || Spend(lock, kDustRemovalSeconds);
+}
+
 bool Device::Scanner::Deliver(const SCAN_PARAM& param, bool straighten, double seconds)
 {
     Lock lock(m_mutex);
@@ -168,11 +180,12 @@ bool Device::Scanner::Deliver(const SCAN_PARAM& param, bool straighten, double s
     {
         return false;
     }
-    const bool complete = RunLines(page.height, seconds, [&](int line) {
+    const bool linesIn = RunLines(page.height, seconds, [&](int line) {
         pipeline.Read(line);
         pipeline.Adjust();
         return receiver.WriteLine(pipeline.Pack());
     });
+    const bool complete = linesIn && RemoveDust(param);
     if (!receiver.EndPage(complete) || !complete)
     {
         return false;

@@ -80,7 +80,7 @@ void TimeEstimate::Expect(int image, const ImageCost& cost)
         return;
     Image& entry = m_images[image];
     entry.cost = cost;
-    entry.estimate = std::max(entry.estimate, cost.scan + (cost.hasDustPass ? cost.dust + m_extra : 0));
+    entry.estimate = std::max(entry.estimate, cost.scan + cost.dust);
 }
 
 std::optional<double> TimeEstimate::Remaining(const ImageProgress& progress, DWORD now)
@@ -96,7 +96,8 @@ std::optional<double> TimeEstimate::Remaining(const ImageProgress& progress, DWO
     double total = 0;
     for (const Image& image : m_images)
     {
-        // The extra time is that of the long corrections, which only an image with the infrared pass has.
+        // The extra time is that of the long corrections, which only an image with the infrared pass has. It
+        // follows the passes, and is counted here alone, since no pace of a pass can correct it.
         if (image.estimate >= 0)
             total += image.estimate + (image.cost.hasDustPass ? m_extra : 0);
     }
@@ -114,7 +115,7 @@ double TimeEstimate::Measure(const ImageCost& cost, const ImageProgress& progres
     if (done > kDustPassSteps && !m_tick200)
         m_tick200 = now;
     if (IsBetween(25, done, 175))
-        return cost.exactScan + m_extra + elapsed * kDustPassSteps / done;
+        return cost.exactScan + elapsed * kDustPassSteps / done;
     if (!IsBetween(250, done, 850))
         return 0;
     const double dustPass = m_tick200.value_or(now) - m_imageStartTick;

@@ -47,7 +47,7 @@ public:
 private:
     struct Image
     {
-        double estimate = -1; ///< Negative while it is not known, or the image is left out.
+        double estimate = -1; ///< Of its passes. Negative while it is not known, or the image is left out.
         ImageCost cost;
     };
 

@@ -1,6 +1,7 @@
-// What the library takes from JXVDB.dll, as Windows sees it when it loads the library. The data-source
-// module's own JXVDB.dll is not built from our header, so every name must match its declaration exactly: a
-// stray const or another parameter type gives another name, and Windows then refuses to load the library.
+// What the library gives to and takes from its neighbours, as Windows sees it when it loads the library. The
+// data-source module and its JXVDB.dll are not built from our headers, so every name must match exactly: a
+// stray const or another parameter type gives another import, and Windows then refuses to load the library;
+// a decorated export is not found by the module.
 #include "scenarios/Scenario.h"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,22 @@ std::multiset<std::string> ImportedNames(HMODULE module, const char* library)
     }
     return names;
 }
+
+/// The names of the module's export directory.
+std::set<std::string> ExportedNames(HMODULE module)
+{
+    const auto* dos = At<IMAGE_DOS_HEADER>(module, 0);
+    const auto* nt = At<IMAGE_NT_HEADERS>(module, dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    if (directory.VirtualAddress == 0)
+        return {};
+    const auto* exports = At<IMAGE_EXPORT_DIRECTORY>(module, directory.VirtualAddress);
+    const auto* names = At<DWORD>(module, exports->AddressOfNames);
+    std::set<std::string> result;
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+        result.insert(At<char>(module, names[i]));
+    return result;
+}
 } // namespace
 
 using Contract = Scenario;
@@ -69,4 +86,27 @@ TEST_F(Contract, TheLibraryImportsFromJxvdbExactlyItsThirteenMembers)
         "g_ImageDB",
     };
     EXPECT_THAT(ImportedNames(library, "JXVDB.dll"), UnorderedElementsAreArray(expected));
+}
+
+TEST_F(Contract, TheLibraryExportsItsFourteenFunctionsUnderTheirPlainNames)
+{
+    Source();
+    const HMODULE library = GetModuleHandleW(L"JXVUI.dll");
+    ASSERT_NE(library, nullptr);
+    EXPECT_THAT(ExportedNames(library), UnorderedElementsAreArray<std::string>({
+                                            "JXVUI_Initialize",
+                                            "JXVUI_Enable",
+                                            "JXVUI_SetMessage",
+                                            "JXVUI_ImageXfer",
+                                            "JXVUI_ImageXferEx",
+                                            "JXVUI_Disable",
+                                            "JXVUI_Terminate",
+                                            "JXVUI_MessageBox",
+                                            "JXVUI_ShowDialog",
+                                            "JXVUI_GetStatus",
+                                            "JXVUI_GetPreference",
+                                            "JXVUI_SetPreference",
+                                            "GetConfigurationAdder",
+                                            "GetStatAdder",
+                                        }));
 }

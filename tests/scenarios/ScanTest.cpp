@@ -6,9 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <climits>
+#include <set>
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -309,4 +312,35 @@ TEST_F(Scan, TheHostMayPumpTheTransferItself)
     Device().SetFaults({});
     test::WaitFor([&] { return pump() != HOST_NOTIFY_TRANSFERRING; });
     EXPECT_EQ(Device().PageCount(), 1);
+}
+
+TEST_F(Scan, TheTimeLeftOfAFilmRunWithDustRemovalStaysNearTheTruth)
+{
+    // At half the device's pace each frame takes about 10 s, nearly all of it for its dust removal, and the
+    // whole run well under a minute.
+    Connect(sim::Flatbed(), {.filmFrames = 4});
+    Device().SetTimeScale(0.5);
+    ENABLE_PARAM request = Scenario::Request(kSourceFilm, 300);
+    request.m_levelB1 = CorrectionLevel::Medium;
+    ASSERT_TRUE(Source().Enable(false, request));
+    // What the estimate allows for each frame's dust removal, at that pace.
+    Settings().m_scanRateExtra = 9000;
+
+    std::atomic<bool> over = false;
+    std::set<std::string> shown;
+    {
+        const test::Script watch([&] {
+            while (!over)
+            {
+                wchar_t text[64] = L"";
+                GetDlgItemTextW(FindWindowW(L"#32770", nullptr), IDC_PROGRESS_TIME, text, 64);
+                shown.insert(test::ToUtf8(text));
+                Sleep(10);
+            }
+        });
+        EXPECT_TRUE(Source().Transfer());
+        over = true;
+    }
+    EXPECT_THAT(shown, Contains("Less than a minute"));
+    EXPECT_THAT(shown, Each(AnyOf("", "Less than a minute")));
 }

@@ -19,7 +19,7 @@ protected:
     {
         EXPECT_TRUE(Source().Enable(false, request));
         const bool delivered = Source().Transfer();
-        Source().Poll();
+        m_lastNotifications = Source().Poll();
         return delivered;
     }
 
@@ -45,6 +45,7 @@ protected:
             test::RestartTimeLimit();
             Device().SetFaults({.failedCall = call});
             Transfer(request);
+            EXPECT_TRUE(m_lastNotifications & HOST_NOTIFY_CLOSE) << "the module would wait for ever";
             ExpectHostLeftAlone();
             ExpectNextScanWorks(request);
         }
@@ -56,6 +57,9 @@ protected:
         request.m_docHeight = kUnitsPerInch;
         return request;
     }
+
+    /// What the message after the last transfer reported.
+    std::uint32_t m_lastNotifications = 0;
 };
 
 const sim::Faults kStalls[] = {
@@ -143,12 +147,12 @@ TEST_F(Trouble, WithoutTheWindowEveryAbortedTransferEndsInAClose)
     Connect(sim::Office(), {.sheets = 4});
     struct Road
     {
-        const char* name;
+        std::string name;
         sim::Faults faults;
         std::uint16_t source;
         std::function<void()> user;
     };
-    const Road roads[] = {
+    std::vector<Road> roads = {
         {"the user cancels",
          {.heldProgress = 500},
          kSourcePlaten,
@@ -163,15 +167,19 @@ TEST_F(Trouble, WithoutTheWindowEveryAbortedTransferEndsInAClose)
              WaitUntilDeviceHolds();
              g_ImageDB.SetCancelFlag();
          }},
-        {"the paper jams",
-         {.troubledSheet = 1, .paperTrouble = PaperStatus::Jammed},
-         kSourceFeederOneSided,
-         [] { test::AnswerBox(IDOK); }},
-        {"the paper is unsuitable",
-         {.troubledSheet = 1, .paperTrouble = PaperStatus::Unusable},
-         kSourceFeederOneSided,
-         [] { test::AnswerBox(IDOK); }},
     };
+    // Each paper problem, which a session without the window never lets the user overcome.
+    for (const PaperStatus paper : {PaperStatus::Empty, PaperStatus::Jammed, PaperStatus::Misfed,
+                                    PaperStatus::CoverOpen, PaperStatus::Retry, PaperStatus::Unusable})
+    {
+        roads.push_back({"paper status " + std::to_string(static_cast<int>(paper)),
+                         {.troubledSheet = 1, .paperTrouble = paper},
+                         kSourceFeederOneSided,
+                         [=] {
+                             if (paper != PaperStatus::Retry)
+                                 test::AnswerBox(IDOK);
+                         }});
+    }
     for (const Road& road : roads)
     {
         SCOPED_TRACE(road.name);
@@ -187,6 +195,32 @@ TEST_F(Trouble, WithoutTheWindowEveryAbortedTransferEndsInAClose)
         ExpectHostLeftAlone();
         Source().Disable();
     }
+}
+
+// The host's window procedure ends the session while the transfer that it started still runs.
+TEST_F(Trouble, WithoutTheWindowASessionDisabledInTheMiddleLeavesTheNextOneWhole)
+{
+    Device().SetFaults({.heldProgress = 500});
+    ASSERT_TRUE(Source().Enable(false, SmallRequest()));
+    bool disabled = false;
+    {
+        const test::Script user([&] {
+            WaitUntilDeviceHolds();
+            PostToHost([&] {
+                Source().Disable();
+                disabled = true;
+            });
+        });
+        EXPECT_FALSE(Source().Transfer());
+    }
+    EXPECT_TRUE(disabled);
+    ExpectHostLeftAlone();
+
+    Device().SetFaults({});
+    ASSERT_TRUE(Source().Enable(false, SmallRequest()));
+    EXPECT_TRUE(Source().Transfer());
+    EXPECT_TRUE(Source().Poll() & HOST_NOTIFY_CLOSE);
+    Source().Disable();
 }
 
 TEST_F(Trouble, AMessageQueuedOutsideASessionIsStillShown)

@@ -114,6 +114,23 @@ TEST(TimeEstimate, ThePaceOfOneImageCorrectsThoseStillToCome)
     EXPECT_EQ(estimate.Remaining({0, 990, 1000, kStart + 90'000}, kStart + 90'000), 0);
 }
 
+// Each image: its infrared pass 2 s, its visible pass 6 s, then its long corrections 18 s.
+TEST(TimeEstimate, TheLongCorrectionsOfAnImageCountOnce)
+{
+    constexpr ImageCost kCost{.scan = 6000, .dust = 2000, .hasDustPass = true, .exactScan = 6000};
+    TimeEstimate estimate;
+    estimate.Start(2, 18'000, 0);
+    estimate.StartImage(0);
+    estimate.Expect(0, kCost);
+    estimate.Expect(1, kCost);
+    EXPECT_EQ(estimate.Remaining({0, 0, 1000}, 0), 2 * 26'000);
+    EXPECT_EQ(estimate.Remaining({0, 100, 1000}, 1000), 2 * 26'000 - 1000) << "in the infrared pass";
+    EXPECT_EQ(estimate.Remaining({0, 201, 1000}, 2000), 2 * 26'000 - 2000);
+    EXPECT_EQ(estimate.Remaining({0, 550, 1000}, 5000), 2 * 26'000 - 5000) << "in the visible pass";
+    estimate.StartImage(26'000);
+    EXPECT_EQ(estimate.Remaining({1, 100, 1000}, 27'000), 26'000 - 1000) << "in the next infrared pass";
+}
+
 TEST(TimeEstimate, TheInfraredPassIsTimedApart)
 {
     TimeEstimate estimate;

@@ -11,6 +11,7 @@
 
 #include <icm.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace
@@ -180,4 +181,26 @@ TEST(DeviceSpeed, ItsLinesAtTheReportedSpeedTakeAsLongAsItsPass)
             << dpi;
         EXPECT_NEAR(SpeedFactor(pass, resolutions, 0.5), SpeedFactor(pass, resolutions, 1) / 2.0, 1) << dpi;
     }
+}
+
+TEST(Device, TakesItsTimeToRemoveTheDustOfAFilmFrame)
+{
+    Device device;
+    device.Connect([](std::uint32_t /*code*/) {}, nullptr);
+    // The dust removal takes 18 s of the device's time, here 0.9 s.
+    device.SetTimeScale(0.05);
+    const auto seconds = [](const SCAN_PARAM& param) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(Send(HOST_BEGIN_OPERATION) && Send(HOST_START_SCAN, &param));
+        g_ImageDB.WaitThreadFlag(INFINITE);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    SCAN_PARAM frame = WholePlaten();
+    frame.m_sourceFlags = kSourceFilm;
+    const double plain = seconds(frame);
+    frame.m_image.m_options.m_levelBSensor = CorrectionLevel::Medium;
+    const double dustRemoved = seconds(frame);
+    EXPECT_GT(dustRemoved - plain, 0.85);
+    EXPECT_LT(dustRemoved - plain, 1.5);
+    EXPECT_EQ(device.PageCount(), 2);
 }

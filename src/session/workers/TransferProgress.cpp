@@ -71,20 +71,19 @@ bool TrackTransferProgress(CDlgProgress& dialog, int area, int rateIndex)
     dialog.ResetBar();
     FilmTiming timing(dialog, area, rateIndex);
     bool interrupted = false;
-    std::uint32_t done = 0;
 
     const bool complete = PollUntil(&dialog, [&]() -> std::optional<bool> {
         if (HasDeviceEndedPage())
             return true;
-        timing.Note(done);
         if (!ShowInterruptions(dialog, interrupted))
             return std::nullopt;
         const auto progress = host::GetProgressInfo();
         if (!progress)
             return std::nullopt;
+        // Before the window sees the first progress of an image, whose time would count from the last one.
+        timing.Note(progress->m_done);
         ShowProgress(dialog, *progress);
-        done = progress->m_done;
-        return done >= progress->m_total;
+        return progress->m_done >= progress->m_total;
     });
     if (complete)
     {
