@@ -94,7 +94,7 @@ void CDlgProgress::StartWorker()
 {
     if (!m_pfnWorker || WorkerHandle())
         return;
-    const bool started = m_worker.Start([this] {
+    const bool started = m_pWorkerThread.Start([this] {
         const auto exitCode = CatchAll(std::optional<UINT>(), [this] { return m_pfnWorker(this); });
         if (!exitCode)
             Abort();
@@ -172,10 +172,10 @@ void CDlgProgress::ReleaseWorker()
         return;
     // A worker that has finished only has to return, and its operation is not to count as aborted.
     if (m_uiState == UiState::Finished)
-        m_worker.Join();
+        m_pWorkerThread.Join();
     else
-        m_worker.Stop();
-    m_exitCode = m_worker.GetExitCode();
+        m_pWorkerThread.Stop();
+    m_exitCode = m_pWorkerThread.GetExitCode();
 }
 
 void CDlgProgress::UpdateDisplay()

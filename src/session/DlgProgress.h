@@ -52,8 +52,8 @@ public:
     /// Starts m_pfnWorker unless it is null or was started. OnInitDialog calls this.
     void StartWorker();
     /// Null until the worker was started; signalled when it has ended.
-    HANDLE WorkerHandle() const { return m_worker.GetHandle(); }
-    bool IsWorkerRunning() const { return m_worker.IsRunning(); }
+    HANDLE WorkerHandle() const { return m_pWorkerThread.GetHandle(); }
+    bool IsWorkerRunning() const { return m_pWorkerThread.IsRunning(); }
 
     UINT m_exitCode = 0; ///< The worker's, once the window is destroyed.
 
@@ -67,7 +67,7 @@ public:
     /// The operation was cancelled or has failed, or the window is closing.
     bool IsAborted() const { return m_aborted || IsClosing(); }
     /// The window waits for the worker to end: every loop must give up, even one that ignores Cancel.
-    bool IsClosing() const { return m_worker.IsAbandoned(); }
+    bool IsClosing() const { return m_pWorkerThread.IsAbandoned(); }
     /// Neither cancelled, finished nor hidden for a message.
     bool IsRunning() const { return m_uiState == UiState::Running; }
     Phase CurrentPhase() const { return m_phase; }
@@ -183,7 +183,7 @@ private:
     SoundPlayer m_operationSound;
     SoundPlayer m_endSound;
 
-    WorkerThread m_worker; ///< Last, so that it ends before anything that it uses.
+    WorkerThread m_pWorkerThread; ///< Null until started. Last, so that it ends before anything that it uses.
 };
 
 /// Brings the present phase back when the scope ends. Does nothing without a window.

@@ -50,8 +50,8 @@ void CDlgProgress::ClearAbort()
 bool CDlgProgress::Pause(DWORD milliseconds) const
 {
     if (m_aborted)
-        return m_worker.Sleep(milliseconds);
-    m_worker.WaitFor(m_abortedEvent, milliseconds);
+        return m_pWorkerThread.Sleep(milliseconds);
+    m_pWorkerThread.WaitFor(m_abortedEvent, milliseconds);
     return !IsClosing();
 }
 
@@ -75,7 +75,7 @@ void CDlgProgress::StopSound()
     ::SendNotifyMessageW(m_hWnd, kStopSoundMessage, playEndSound, 0);
     if (!playEndSound || IsWindowThread())
         return;
-    m_worker.WaitFor(m_endSoundOver, kLongestEndSound);
+    m_pWorkerThread.WaitFor(m_endSoundOver, kLongestEndSound);
     ::SendNotifyMessageW(m_hWnd, kStopSoundMessage, false, 0);
 }
 
@@ -100,7 +100,7 @@ void CDlgProgress::WaitForTick()
     m_tickAwaited = true;
     // A scan waits for half a dozen ticks; asking for each saves waiting for the timer.
     PostMessage(WM_TIMER, ID_TIMER_PROGRESS);
-    m_worker.WaitFor(m_hTickEvent, kLongestTickWait);
+    m_pWorkerThread.WaitFor(m_hTickEvent, kLongestTickWait);
 }
 
 void CDlgProgress::ShowPhase(Phase phase, Tick tick)
