@@ -303,14 +303,19 @@ bool ConfirmPreviewLoss()
 {
     if (!Config().m_stat.m_previewDone)
         return true;
-    const RefreshPause pause;
-    return ShowMessageByNumber(MessageNumber::AskClearPreview, GetMessageOwner()) == IDOK;
+    return ShowMainWindowMessage(MessageNumber::AskClearPreview) == IDOK;
 }
 
 bool Ask(Question question)
 {
     const RefreshPause pause;
     return MainFrame() && ShowAskDialog(question, MainFrame()) == IDOK;
+}
+
+int ShowMainWindowMessage(MessageNumber number, const MessageArgument& first, const MessageArgument& second)
+{
+    const RefreshPause pause;
+    return ShowMessageByNumber(number, GetMessageOwner(), first, second);
 }
 
 void ExplainGutterShadow()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "session/notices/AskDialog.h"
+#include "ui/MessageBox.h"
 
 /// Fetches the processed images of the areas marked as changed, and repaints. A nested call does nothing:
 /// the marks wait for the next one.
@@ -36,6 +37,10 @@ void ReleaseImagesOfAllAreas();
 
 /// Puts a question to the user, over the main window. True for OK, also when it is not to be asked again.
 bool Ask(Question question);
+/// A numbered box over the main window. The refresh timer stops while it is up, so that no tick starts a
+/// render, and with it a progress window, under the box.
+int ShowMainWindowMessage(MessageNumber number, const MessageArgument& first = {},
+                          const MessageArgument& second = {});
 
 /// Asks whether the preview may go; true without a question when there is none.
 bool ConfirmPreviewLoss();

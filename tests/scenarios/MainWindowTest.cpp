@@ -285,6 +285,52 @@ TEST_F(MainWindowTest, TheToolBarsQuestionsOnClearingThePreviewStopTheRefreshTim
     }
 }
 
+TEST_F(MainWindowTest, TheQuestionsOnQuittingWithoutTheWindowStopTheRefreshTimer)
+{
+    Connect(sim::Flatbed(), {.filmFrames = 3});
+    ENABLE_PARAM request = Request(kSourceFilm, 300);
+    request.m_openMainWindow = TRUE;
+    const test::Script user([&] {
+        m_window = test::WaitForWindowWith(IDC_GUIDANCE_SCAN);
+        test::WaitFor([&] { return IsWindowEnabled(m_window); }, "the thumbnails");
+        const HWND panel = GetParent(GetParent(Control(IDC_GUIDANCE_SCAN)));
+        const std::function<void()> closeFrame = [&] { PostMessageW(m_window, WM_CLOSE, 0, 0); };
+        const std::function<void()> clickQuit = [&] { test::Click(Control(IDC_GUIDANCE_QUIT)); };
+        for (const auto& [road, ask] : {std::pair{"close box", closeFrame}, std::pair{"Close", clickQuit}})
+        {
+            SCOPED_TRACE(road);
+            ask();
+            test::WaitForBox();
+            EXPECT_FALSE(IsRefreshTimerRunning(panel)) << "the timer ran under the question";
+            test::AnswerBox(IDCANCEL);
+            EXPECT_TRUE(test::Eventually([&] { return IsRefreshTimerRunning(panel); }));
+        }
+        closeFrame();
+        test::AnswerBox(IDOK);
+    });
+    ASSERT_TRUE(Source().Enable(false, request));
+    EXPECT_EQ(Source().Poll(), HOST_NOTIFY_CLOSE);
+    Source().Disable();
+}
+
+TEST_F(MainWindowTest, ThePagesNoticesStopTheRefreshTimer)
+{
+    Open(UiMode::Advanced);
+    Preview();
+    bool ticking = true;
+    {
+        const test::Script user([&] {
+            test::WaitForBox();
+            ticking = IsRefreshTimerRunning(Panel());
+            test::AnswerBox(IDOK);
+        });
+        // Sharpening is on, so the user is told that it brings the print pattern back.
+        test::ChooseData(Control(IDC_PRINT_PATTERN), TRUE);
+    }
+    EXPECT_FALSE(ticking) << "the timer ran under the notice";
+    EXPECT_TRUE(IsRefreshTimerRunning(Panel()));
+}
+
 TEST_F(MainWindowTest, PageByPageModeShowsTheAdvancedPageInThePanelAloneAndScansFromIt)
 {
     Connect(sim::Flatbed());

@@ -8,7 +8,6 @@
 #include "mainwnd/ModeSwitching.h"
 #include "mainwnd/PreviewCommands.h"
 #include "session/JXVUIApp.h"
-#include "session/MainWindowSeam.h"
 #include "ui/Drawing.h"
 #include "ui/WindowHelpers.h"
 
@@ -92,8 +91,7 @@ void CSettingsPage::LeavePage(bool forward)
 
 bool CSettingsPage::Confirm(MessageNumber question)
 {
-    const RefreshPause pause;
-    return ShowMessageByNumber(question, GetMessageOwner()) == IDOK;
+    return ShowMainWindowMessage(question) == IDOK;
 }
 
 std::optional<int> CSettingsPage::RunListEditor(ModalDialog editor) const
@@ -150,7 +148,7 @@ std::optional<int> CSettingsPage::TakeOutputSize(CSettingList& list, ModalDialog
 void CSettingsPage::SetOutputSizeOrWarn(int sizeId)
 {
     if (!Config().SetOutputSize(sizeId))
-        ShowMessageByNumber(MessageNumber::OutputSizeUnreachable, GetMessageOwner());
+        ShowMainWindowMessage(MessageNumber::OutputSizeUnreachable);
 }
 
 void CSettingsPage::RefreshPanelNow()
