@@ -17,7 +17,8 @@ void ResetAreasAfterPreview(bool applyToAllAreas);
 
 /// Scans the preview anew: the current frame alone, or the whole document again. Before the whole document it
 /// waits for a busy scanner, under a window that offers Cancel, 30 s at most; false when it gave up, with
-/// nothing changed.
+/// nothing changed. The whole document's lines run on this thread: false too when they stop coming for 30 s,
+/// and then there is no preview.
 bool ToggleZoom(bool reprocess);
 /// Back to the whole document; without a preview when the scanner would not take one.
 void LeaveZoom();

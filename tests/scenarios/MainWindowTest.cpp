@@ -199,8 +199,9 @@ class MainWindowTest : public MainWindowScenario
 protected:
     HWND Panel() const { return GetParent(Control(IDC_MODE_TABS)); }
 
-    /// A preview zoomed on a frame, from a scanner that is then busy until the test says otherwise.
-    void ZoomThenKeepTheScannerBusy()
+    /// A preview zoomed on a frame, from a scanner that then has these faults, by default busy until the test
+    /// says otherwise.
+    void ZoomOnAFrameThen(const sim::Faults& faults = {.busy = true})
     {
         Connect(sim::Flatbed(), {.platen = sim::OnPlaten::Chart});
         Open(UiMode::Advanced);
@@ -214,7 +215,7 @@ protected:
         WaitUntilIdle();
         ASSERT_TRUE(Settings().m_zoomed);
         m_previews = Device().Count(HOST_START_PREVIEW);
-        Device().SetFaults({.busy = true});
+        Device().SetFaults(faults);
     }
 
     /// Still zoomed, with the zoomed preview, and nothing more asked of the scanner.
@@ -355,7 +356,7 @@ TEST_F(MainWindowTest, PageByPageModeShowsTheAdvancedPageInThePanelAloneAndScans
 
 TEST_F(MainWindowTest, ZoomingOutWaitsForABusyScannerUnderAWindowWithCancel)
 {
-    ZoomThenKeepTheScannerBusy();
+    ZoomOnAFrameThen();
     const test::Script user([&] {
         const bool shown = test::Eventually([] { return FindWaitWindow() != nullptr; });
         // Meanwhile the host's own window answers.
@@ -383,7 +384,7 @@ TEST_F(MainWindowTest, ZoomingOutWaitsForABusyScannerUnderAWindowWithCancel)
 
 TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
 {
-    ZoomThenKeepTheScannerBusy();
+    ZoomOnAFrameThen();
     test::SetTimeLimit(90);
     std::wstring said;
     const test::Script user([&] {
@@ -402,6 +403,35 @@ TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
     EXPECT_TRUE(said.starts_with(L"The scanner is busy.\nWait until it has finished, then try again."))
         << said;
     ExpectStillZoomed();
+}
+
+TEST_F(MainWindowTest, ZoomingOutGivesUpAPassThatStopsInTheMiddle)
+{
+    ZoomOnAFrameThen({.heldProgress = 500});
+    test::SetTimeLimit(90);
+    std::wstring said;
+    const test::Script user([&] {
+        const bool asked = test::Eventually([] { return FindBox() != nullptr; }, 60000);
+        if (!asked)
+        {
+            Device().SetFaults({});
+            return;
+        }
+        said = test::AnswerBox(IDOK);
+    });
+    const ULONGLONG start = GetTickCount64();
+    test::Click(Control(IDC_ADVANCED_ZOOM));
+    user.Join();
+    EXPECT_GE(GetTickCount64() - start, 29000U);
+    EXPECT_TRUE(said.starts_with(L"The scanner is not ready.")) << said;
+    WaitUntilIdle();
+    // Half the document stands for none of it.
+    EXPECT_FALSE(Settings().m_zoomed);
+    EXPECT_FALSE(Settings().m_previewDone);
+
+    Device().SetFaults({});
+    Preview();
+    EXPECT_TRUE(Settings().m_previewDone) << "the scanner is usable again";
 }
 
 TEST_F(MainWindowTest, AtHighDensityTheWholeFrameStaysOnASmallScreen)
