@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,33 @@ TEST_F(MainWindowTest, ZoomingOutWaitsForABusyScannerUnderAWindowWithCancel)
     WaitUntilIdle();
     EXPECT_FALSE(Settings().m_zoomed);
     EXPECT_EQ(Device().Count(HOST_START_PREVIEW), m_previews + 1);
+}
+
+TEST_F(MainWindowTest, DisablingTheSessionDuringTheWaitForABusyScannerEndsIt)
+{
+    ZoomOnAFrameThen();
+    std::optional<size_t> callsAtDisable;
+    const test::Script host([&] {
+        if (!test::Eventually([] { return FindWaitWindow() != nullptr; }))
+        {
+            ADD_FAILURE() << "no wait window";
+            Device().SetFaults({});
+            return;
+        }
+        PostToHost([&] {
+            Source().Disable();
+            callsAtDisable = Device().Calls().size();
+        });
+    });
+    const ULONGLONG start = GetTickCount64();
+    test::Click(Control(IDC_ADVANCED_ZOOM));
+    RunUntil([&] { return callsAtDisable.has_value(); });
+    host.Join();
+    EXPECT_LT(GetTickCount64() - start, 20000U) << "the wait went on after the session";
+    Sleep(300);
+    EXPECT_EQ(callsAtDisable, Device().Calls().size()) << "the scanner was asked after the session";
+    ExpectHostLeftAlone();
+    Device().SetFaults({});
 }
 
 TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
