@@ -358,6 +358,8 @@ TEST_F(MainWindowTest, PageByPageModeShowsTheAdvancedPageInThePanelAloneAndScans
 TEST_F(MainWindowTest, ZoomingOutWaitsForABusyScannerUnderAWindowWithCancel)
 {
     ZoomOnAFrameThen();
+    test::Click(Control(IDC_OPEN_BRIGHTNESS_CONTRAST));
+    const HWND toneDialog = test::WaitForWindowWith(IDC_BRIGHTNESS_EDIT);
     const test::Script user([&] {
         const bool shown = test::Eventually([] { return FindWaitWindow() != nullptr; });
         // Meanwhile the host's own window answers.
@@ -369,12 +371,14 @@ TEST_F(MainWindowTest, ZoomingOutWaitsForABusyScannerUnderAWindowWithCancel)
             Device().SetFaults({});
             return;
         }
+        EXPECT_FALSE(IsWindowEnabled(toneDialog)) << "the tone dialog can be used during the wait";
         test::Screenshot(FindWaitWindow(), "wait-for-busy-scanner");
         test::Click(FindWaitWindow(), IDCANCEL);
     });
     test::Click(Control(IDC_ADVANCED_ZOOM));
     user.Join();
     ExpectStillZoomed();
+    EXPECT_TRUE(IsWindowEnabled(toneDialog));
 
     Device().SetFaults({});
     test::Click(Control(IDC_ADVANCED_ZOOM));
