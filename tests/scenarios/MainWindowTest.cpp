@@ -333,6 +333,38 @@ TEST_F(MainWindowTest, ThePagesNoticesStopTheRefreshTimer)
     EXPECT_TRUE(IsRefreshTimerRunning(Panel()));
 }
 
+TEST_F(MainWindowTest, TheRefusalOfAnEntryStopsTheRefreshTimer)
+{
+    Open(UiMode::Advanced);
+    Preview();
+    test::Click(Control(IDC_OPEN_BRIGHTNESS_CONTRAST));
+    const HWND toneDialog = test::WaitForWindowWith(IDC_BRIGHTNESS_EDIT);
+    const struct
+    {
+        HWND field;
+        const wchar_t* typed;
+    } cases[] = {
+        {Control(IDC_RESOLUTION), L"30000"},
+        {test::FindControl(toneDialog, IDC_BRIGHTNESS_EDIT), L"128"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        bool ticking = true;
+        {
+            const test::Script user([&] {
+                test::WaitForBox();
+                ticking = IsRefreshTimerRunning(Panel());
+                test::AnswerBox(IDOK);
+            });
+            test::ReplaceText(c.field, c.typed);
+            test::Press(VK_TAB);
+        }
+        EXPECT_FALSE(ticking) << "the timer ran under the box";
+        EXPECT_TRUE(IsRefreshTimerRunning(Panel()));
+    }
+}
+
 TEST_F(MainWindowTest, PageByPageModeShowsTheAdvancedPageInThePanelAloneAndScansFromIt)
 {
     Connect(sim::Flatbed());
