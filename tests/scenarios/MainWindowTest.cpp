@@ -317,20 +317,42 @@ TEST_F(MainWindowTest, TheQuestionsOnQuittingWithoutTheWindowStopTheRefreshTimer
 
 TEST_F(MainWindowTest, ThePagesNoticesStopTheRefreshTimer)
 {
-    Open(UiMode::Advanced);
-    Preview();
-    bool ticking = true;
+    const struct
     {
-        const test::Script user([&] {
-            test::WaitForBox();
-            ticking = IsRefreshTimerRunning(Panel());
-            test::AnswerBox(IDOK);
-        });
-        // Sharpening is on, so the user is told that it brings the print pattern back.
-        test::ChooseData(Control(IDC_PRINT_PATTERN), TRUE);
+        const char* notice;
+        sim::OnPlaten platen;
+        std::function<void()> cause;
+    } cases[] = {
+        {"sharpening brings the print pattern back", sim::OnPlaten::Page,
+         [this] { test::ChooseData(Control(IDC_PRINT_PATTERN), TRUE); }},
+        {"nothing to scan", sim::OnPlaten::OnePhoto,
+         [this] {
+             if (!Settings().m_thumbnailView)
+                 test::Click(Control(IDC_TOOL_VIEW));
+             WaitUntilIdle();
+             test::Click(Control(IDC_FIRST_PICTURE_CHECK));
+             Tick();
+             test::Click(Control(IDC_ADVANCED_SCAN));
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.notice);
+        Connect(sim::Flatbed(), {.platen = c.platen});
+        Open(UiMode::Advanced);
+        Preview();
+        bool ticking = true;
+        {
+            const test::Script user([&] {
+                test::WaitForBox();
+                ticking = IsRefreshTimerRunning(Panel());
+                test::AnswerBox(IDOK);
+            });
+            c.cause();
+        }
+        EXPECT_FALSE(ticking) << "the timer ran under the notice";
+        EXPECT_TRUE(IsRefreshTimerRunning(Panel()));
     }
-    EXPECT_FALSE(ticking) << "the timer ran under the notice";
-    EXPECT_TRUE(IsRefreshTimerRunning(Panel()));
 }
 
 TEST_F(MainWindowTest, TheRefusalOfAnEntryStopsTheRefreshTimer)

@@ -8,6 +8,7 @@
 #include "mainwnd/ModeSwitching.h"
 #include "mainwnd/PreviewCommands.h"
 #include "session/JXVUIApp.h"
+#include "session/MainWindowSeam.h"
 #include "ui/Drawing.h"
 #include "ui/WindowHelpers.h"
 
@@ -171,6 +172,8 @@ void CSettingsPage::OnScan()
     RefreshPanelNow();
     if (IsWindow())
     {
+        // The request is checked first, and a refusal or a question may be shown.
+        const RefreshPause pause;
         theApp.SetSessionState(Config().m_stat.IsCompactMode() ? SESSION_PAGE_LOOP_REQUESTED
                                                                : SESSION_SCAN_REQUESTED);
     }
