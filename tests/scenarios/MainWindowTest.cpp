@@ -230,6 +230,26 @@ protected:
 
     int m_previews = 0;
 
+    /// Zooms out, and gives the text of the box that comes after the 30 seconds that the scanner has.
+    std::wstring ZoomOutUntilGivenUp()
+    {
+        test::SetTimeLimit(90);
+        std::wstring said;
+        const test::Script user([&] {
+            if (!test::Eventually([] { return FindBox() != nullptr; }, 60000))
+            {
+                Device().SetFaults({});
+                return;
+            }
+            said = test::AnswerBox(IDOK);
+        });
+        const ULONGLONG start = GetTickCount64();
+        test::Click(Control(IDC_ADVANCED_ZOOM));
+        user.Join();
+        EXPECT_GE(GetTickCount64() - start, 29000U);
+        return said;
+    }
+
     /// The two rotate buttons of the tool bar, in that language.
     std::vector<Pixels> RotateButtons(LANGID language)
     {
@@ -471,21 +491,7 @@ TEST_F(MainWindowTest, DisablingTheSessionDuringTheWaitForABusyScannerEndsIt)
 TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
 {
     ZoomOnAFrameThen();
-    test::SetTimeLimit(90);
-    std::wstring said;
-    const test::Script user([&] {
-        const bool asked = test::Eventually([] { return FindBox() != nullptr; }, 60000);
-        if (!asked)
-        {
-            Device().SetFaults({});
-            return;
-        }
-        said = test::AnswerBox(IDOK);
-    });
-    const ULONGLONG start = GetTickCount64();
-    test::Click(Control(IDC_ADVANCED_ZOOM));
-    user.Join();
-    EXPECT_GE(GetTickCount64() - start, 29000U);
+    const std::wstring said = ZoomOutUntilGivenUp();
     EXPECT_TRUE(said.starts_with(L"The scanner is busy.\nWait until it has finished, then try again."))
         << said;
     ExpectStillZoomed();
@@ -494,21 +500,7 @@ TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
 TEST_F(MainWindowTest, ZoomingOutGivesUpAPassThatStopsInTheMiddle)
 {
     ZoomOnAFrameThen({.heldProgress = 500});
-    test::SetTimeLimit(90);
-    std::wstring said;
-    const test::Script user([&] {
-        const bool asked = test::Eventually([] { return FindBox() != nullptr; }, 60000);
-        if (!asked)
-        {
-            Device().SetFaults({});
-            return;
-        }
-        said = test::AnswerBox(IDOK);
-    });
-    const ULONGLONG start = GetTickCount64();
-    test::Click(Control(IDC_ADVANCED_ZOOM));
-    user.Join();
-    EXPECT_GE(GetTickCount64() - start, 29000U);
+    const std::wstring said = ZoomOutUntilGivenUp();
     EXPECT_TRUE(said.starts_with(L"The scanner is not ready.")) << said;
     WaitUntilIdle();
     // Half the document stands for none of it.
