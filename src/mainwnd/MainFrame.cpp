@@ -6,6 +6,7 @@
 #include "ids/Images.h"
 #include "mainwnd/FramePlacement.h"
 #include "mainwnd/MainWindow.h"
+#include "mainwnd/PreviewCommands.h"
 #include "platform/Module.h"
 #include "session/JXVUIApp.h"
 #include "ui/MessageBox.h"
@@ -154,7 +155,7 @@ void CMainFrame::OnDestroy()
 
 void CMainFrame::OnClose()
 {
-    if (App().m_noUI && ShowMessageByNumber(MessageNumber::AskQuitWithoutScan, GetMessageOwner()) != IDOK)
+    if (App().m_noUI && ShowMainWindowMessage(MessageNumber::AskQuitWithoutScan) != IDOK)
         return;
     // The window stays until the data-source module ends the session.
     theApp.RequestClose();

@@ -91,8 +91,7 @@ bool RebuildAreasForView(bool thumbnails)
 void ReportNoFramesFound()
 {
     if (Config().m_stat.m_previewDone)
-        ShowMessageByNumber(App().m_noUI ? MessageNumber::NoFramesFoundNoUi : MessageNumber::NoFramesFound,
-                            GetMessageOwner());
+        ShowMainWindowMessage(App().m_noUI ? MessageNumber::NoFramesFoundNoUi : MessageNumber::NoFramesFound);
 
     // The message sends the user to this button.
     if (const CWindow button = MainTool().GetDlgItem(IDC_TOOL_VIEW))

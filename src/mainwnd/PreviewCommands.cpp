@@ -6,6 +6,7 @@
 #include "mainwnd/MainFrame.h"
 #include "mainwnd/MainWindow.h"
 #include "mainwnd/ModeSwitching.h"
+#include "mainwnd/StallWatch.h"
 #include "model/PreviewImage.h"
 #include "platform/Scope.h"
 #include "session/DlgProgress.h"
@@ -25,12 +26,21 @@ bool g_reprocessing = false;
 constexpr ULONGLONG kLongestReadyWait = 30000;
 constexpr DWORD kReadyQueryInterval = 100;
 constexpr std::uint32_t kDeviceBusy = MakeHostMessage(0, 178);
+/// How long the preview of the whole document may go without a new line before it is given up.
+constexpr DWORD kLongestLineWait = 30000;
+constexpr std::uint32_t kDeviceNotReady = MakeHostMessage(0, 144);
 
 // The exit codes of the wait for the scanner.
 constexpr UINT kReady = 0;
 constexpr UINT kNoAnswer = 1;
 constexpr UINT kGivenUp = 2;
 constexpr UINT kTimedOut = 3;
+
+void ShowDeviceErrorBox(std::uint32_t code)
+{
+    const RefreshPause pause;
+    ShowMessageBox(0, GetMessageOwner(), Config().FormatDeviceError(code, kErrorForBox), MB_ICONERROR);
+}
 
 UINT WaitReadyThreadProc(CDlgWaitMessage* dialog)
 {
@@ -60,8 +70,7 @@ bool WaitUntilDeviceReady()
     wait.m_cancelable = true;
     const UINT outcome = wait.Run(WaitReadyThreadProc);
     if (outcome == kTimedOut && MainFrame())
-        ShowMessageBox(0, GetMessageOwner(), Config().FormatDeviceError(kDeviceBusy, kErrorForBox),
-                       MB_ICONERROR);
+        ShowDeviceErrorBox(kDeviceBusy);
     return outcome == kReady && MainFrame();
 }
 
@@ -156,7 +165,8 @@ void RestoreFrame(const QUAD& frame)
     Config().SetAreaQuad(frame);
 }
 
-void ScanZoomedPreview()
+/// False when the scanner stopped sending lines of the whole document, which then has no preview.
+bool ScanZoomedPreview()
 {
     CConfiguration& config = Config();
     STAT_BLOCK& stat = config.m_stat;
@@ -171,14 +181,30 @@ void ScanZoomedPreview()
     config.ReleaseAreaImages(config.ResolveArea(kCurrentArea));
     MainView().ShowPictures();
 
+    bool stalled = false;
     if (stat.m_zoomed)
+    {
         RunUnderProgress(PreviewThreadProc);
+    }
     else
+    {
+        const StallWatch watch(kLongestLineWait);
         EndWorker(nullptr, !RunPreviewScan(nullptr, PreviewKind::Plain, Begin::Done));
+        stalled = watch.HasStalled();
+    }
 
     RestoreFrame(frame);
     if (stat.m_zoomed)
         area.m_hasFrame = TRUE;
+    return !stalled;
+}
+
+/// Half a document is no preview of it.
+void GiveUpStalledPreview()
+{
+    DiscardShownPreview();
+    if (MainFrame())
+        ShowDeviceErrorBox(kDeviceNotReady);
 }
 } // namespace
 
@@ -245,7 +271,11 @@ bool ToggleZoom(bool reprocess)
 {
     if (Config().m_stat.m_zoomed && !WaitUntilDeviceReady())
         return false;
-    ScanZoomedPreview();
+    if (!ScanZoomedPreview())
+    {
+        GiveUpStalledPreview();
+        return false;
+    }
     if (reprocess)
         ReprocessPreview();
     return true;
@@ -303,14 +333,19 @@ bool ConfirmPreviewLoss()
 {
     if (!Config().m_stat.m_previewDone)
         return true;
-    const RefreshPause pause;
-    return ShowMessageByNumber(MessageNumber::AskClearPreview, GetMessageOwner()) == IDOK;
+    return ShowMainWindowMessage(MessageNumber::AskClearPreview) == IDOK;
 }
 
 bool Ask(Question question)
 {
     const RefreshPause pause;
     return MainFrame() && ShowAskDialog(question, MainFrame()) == IDOK;
+}
+
+int ShowMainWindowMessage(MessageNumber number, const MessageArgument& first, const MessageArgument& second)
+{
+    const RefreshPause pause;
+    return ShowMessageByNumber(number, GetMessageOwner(), first, second);
 }
 
 void ExplainGutterShadow()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "session/notices/AskDialog.h"
+#include "ui/MessageBox.h"
 
 /// Fetches the processed images of the areas marked as changed, and repaints. A nested call does nothing:
 /// the marks wait for the next one.
@@ -16,7 +17,8 @@ void ResetAreasAfterPreview(bool applyToAllAreas);
 
 /// Scans the preview anew: the current frame alone, or the whole document again. Before the whole document it
 /// waits for a busy scanner, under a window that offers Cancel, 30 s at most; false when it gave up, with
-/// nothing changed.
+/// nothing changed. The whole document's lines run on this thread: false too when they stop coming for 30 s,
+/// and then there is no preview.
 bool ToggleZoom(bool reprocess);
 /// Back to the whole document; without a preview when the scanner would not take one.
 void LeaveZoom();
@@ -36,6 +38,10 @@ void ReleaseImagesOfAllAreas();
 
 /// Puts a question to the user, over the main window. True for OK, also when it is not to be asked again.
 bool Ask(Question question);
+/// A numbered box over the main window. The refresh timer stops while it is up, so that no tick starts a
+/// render, and with it a progress window, under the box.
+int ShowMainWindowMessage(MessageNumber number, const MessageArgument& first = {},
+                          const MessageArgument& second = {});
 
 /// Asks whether the preview may go; true without a question when there is none.
 bool ConfirmPreviewLoss();

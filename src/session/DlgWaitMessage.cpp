@@ -44,6 +44,8 @@ bool CDlgWaitMessage::OnInitDialog()
     SetControlTextById(IDCANCEL, IDS_CANCEL);
     SetTimer(ID_TIMER_WAIT_MESSAGE, kPollInterval);
     CDlgLayout().Init(true, m_hWnd);
+    // The tone dialogs and the information window belong to the main window, which waits too.
+    DisableFloatingDialogs();
     if (!m_cancelable)
         RemoveCancelButton();
     return true;

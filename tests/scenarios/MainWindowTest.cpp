@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,8 +200,9 @@ class MainWindowTest : public MainWindowScenario
 protected:
     HWND Panel() const { return GetParent(Control(IDC_MODE_TABS)); }
 
-    /// A preview zoomed on a frame, from a scanner that is then busy until the test says otherwise.
-    void ZoomThenKeepTheScannerBusy()
+    /// A preview zoomed on a frame, from a scanner that then has these faults, by default busy until the test
+    /// says otherwise.
+    void ZoomOnAFrameThen(const sim::Faults& faults = {.busy = true})
     {
         Connect(sim::Flatbed(), {.platen = sim::OnPlaten::Chart});
         Open(UiMode::Advanced);
@@ -214,7 +216,7 @@ protected:
         WaitUntilIdle();
         ASSERT_TRUE(Settings().m_zoomed);
         m_previews = Device().Count(HOST_START_PREVIEW);
-        Device().SetFaults({.busy = true});
+        Device().SetFaults(faults);
     }
 
     /// Still zoomed, with the zoomed preview, and nothing more asked of the scanner.
@@ -227,6 +229,26 @@ protected:
     }
 
     int m_previews = 0;
+
+    /// Zooms out, and gives the text of the box that comes after the 30 seconds that the scanner has.
+    std::wstring ZoomOutUntilGivenUp()
+    {
+        test::SetTimeLimit(90);
+        std::wstring said;
+        const test::Script user([&] {
+            if (!test::Eventually([] { return FindBox() != nullptr; }, 60000))
+            {
+                Device().SetFaults({});
+                return;
+            }
+            said = test::AnswerBox(IDOK);
+        });
+        const ULONGLONG start = GetTickCount64();
+        test::Click(Control(IDC_ADVANCED_ZOOM));
+        user.Join();
+        EXPECT_GE(GetTickCount64() - start, 29000U);
+        return said;
+    }
 
     /// The two rotate buttons of the tool bar, in that language.
     std::vector<Pixels> RotateButtons(LANGID language)
@@ -285,6 +307,106 @@ TEST_F(MainWindowTest, TheToolBarsQuestionsOnClearingThePreviewStopTheRefreshTim
     }
 }
 
+TEST_F(MainWindowTest, TheQuestionsOnQuittingWithoutTheWindowStopTheRefreshTimer)
+{
+    Connect(sim::Flatbed(), {.filmFrames = 3});
+    ENABLE_PARAM request = Request(kSourceFilm, 300);
+    request.m_openMainWindow = TRUE;
+    const test::Script user([&] {
+        m_window = test::WaitForWindowWith(IDC_GUIDANCE_SCAN);
+        test::WaitFor([&] { return IsWindowEnabled(m_window); }, "the thumbnails");
+        const HWND panel = GetParent(GetParent(Control(IDC_GUIDANCE_SCAN)));
+        const std::function<void()> closeFrame = [&] { PostMessageW(m_window, WM_CLOSE, 0, 0); };
+        const std::function<void()> clickQuit = [&] { test::Click(Control(IDC_GUIDANCE_QUIT)); };
+        for (const auto& [road, ask] : {std::pair{"close box", closeFrame}, std::pair{"Close", clickQuit}})
+        {
+            SCOPED_TRACE(road);
+            ask();
+            test::WaitForBox();
+            EXPECT_FALSE(IsRefreshTimerRunning(panel)) << "the timer ran under the question";
+            test::AnswerBox(IDCANCEL);
+            EXPECT_TRUE(test::Eventually([&] { return IsRefreshTimerRunning(panel); }));
+        }
+        closeFrame();
+        test::AnswerBox(IDOK);
+    });
+    ASSERT_TRUE(Source().Enable(false, request));
+    EXPECT_EQ(Source().Poll(), HOST_NOTIFY_CLOSE);
+    Source().Disable();
+}
+
+TEST_F(MainWindowTest, ThePagesNoticesStopTheRefreshTimer)
+{
+    const struct
+    {
+        const char* notice;
+        sim::OnPlaten platen;
+        std::function<void()> cause;
+    } cases[] = {
+        {"sharpening brings the print pattern back", sim::OnPlaten::Page,
+         [this] { test::ChooseData(Control(IDC_PRINT_PATTERN), TRUE); }},
+        {"nothing to scan", sim::OnPlaten::OnePhoto,
+         [this] {
+             if (!Settings().m_thumbnailView)
+                 test::Click(Control(IDC_TOOL_VIEW));
+             WaitUntilIdle();
+             test::Click(Control(IDC_FIRST_PICTURE_CHECK));
+             Tick();
+             test::Click(Control(IDC_ADVANCED_SCAN));
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.notice);
+        Connect(sim::Flatbed(), {.platen = c.platen});
+        Open(UiMode::Advanced);
+        Preview();
+        bool ticking = true;
+        {
+            const test::Script user([&] {
+                test::WaitForBox();
+                ticking = IsRefreshTimerRunning(Panel());
+                test::AnswerBox(IDOK);
+            });
+            c.cause();
+        }
+        EXPECT_FALSE(ticking) << "the timer ran under the notice";
+        EXPECT_TRUE(IsRefreshTimerRunning(Panel()));
+    }
+}
+
+TEST_F(MainWindowTest, TheRefusalOfAnEntryStopsTheRefreshTimer)
+{
+    Open(UiMode::Advanced);
+    Preview();
+    test::Click(Control(IDC_OPEN_BRIGHTNESS_CONTRAST));
+    const HWND toneDialog = test::WaitForWindowWith(IDC_BRIGHTNESS_EDIT);
+    const struct
+    {
+        HWND field;
+        const wchar_t* typed;
+    } cases[] = {
+        {Control(IDC_RESOLUTION), L"30000"},
+        {test::FindControl(toneDialog, IDC_BRIGHTNESS_EDIT), L"128"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        bool ticking = true;
+        {
+            const test::Script user([&] {
+                test::WaitForBox();
+                ticking = IsRefreshTimerRunning(Panel());
+                test::AnswerBox(IDOK);
+            });
+            test::ReplaceText(c.field, c.typed);
+            test::Press(VK_TAB);
+        }
+        EXPECT_FALSE(ticking) << "the timer ran under the box";
+        EXPECT_TRUE(IsRefreshTimerRunning(Panel()));
+    }
+}
+
 TEST_F(MainWindowTest, PageByPageModeShowsTheAdvancedPageInThePanelAloneAndScansFromIt)
 {
     Connect(sim::Flatbed());
@@ -309,7 +431,9 @@ TEST_F(MainWindowTest, PageByPageModeShowsTheAdvancedPageInThePanelAloneAndScans
 
 TEST_F(MainWindowTest, ZoomingOutWaitsForABusyScannerUnderAWindowWithCancel)
 {
-    ZoomThenKeepTheScannerBusy();
+    ZoomOnAFrameThen();
+    test::Click(Control(IDC_OPEN_BRIGHTNESS_CONTRAST));
+    const HWND toneDialog = test::WaitForWindowWith(IDC_BRIGHTNESS_EDIT);
     const test::Script user([&] {
         const bool shown = test::Eventually([] { return FindWaitWindow() != nullptr; });
         // Meanwhile the host's own window answers.
@@ -321,12 +445,14 @@ TEST_F(MainWindowTest, ZoomingOutWaitsForABusyScannerUnderAWindowWithCancel)
             Device().SetFaults({});
             return;
         }
+        EXPECT_FALSE(IsWindowEnabled(toneDialog)) << "the tone dialog can be used during the wait";
         test::Screenshot(FindWaitWindow(), "wait-for-busy-scanner");
         test::Click(FindWaitWindow(), IDCANCEL);
     });
     test::Click(Control(IDC_ADVANCED_ZOOM));
     user.Join();
     ExpectStillZoomed();
+    EXPECT_TRUE(IsWindowEnabled(toneDialog));
 
     Device().SetFaults({});
     test::Click(Control(IDC_ADVANCED_ZOOM));
@@ -335,27 +461,55 @@ TEST_F(MainWindowTest, ZoomingOutWaitsForABusyScannerUnderAWindowWithCancel)
     EXPECT_EQ(Device().Count(HOST_START_PREVIEW), m_previews + 1);
 }
 
-TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
+TEST_F(MainWindowTest, DisablingTheSessionDuringTheWaitForABusyScannerEndsIt)
 {
-    ZoomThenKeepTheScannerBusy();
-    test::SetTimeLimit(90);
-    std::wstring said;
-    const test::Script user([&] {
-        const bool asked = test::Eventually([] { return FindBox() != nullptr; }, 60000);
-        if (!asked)
+    ZoomOnAFrameThen();
+    std::optional<size_t> callsAtDisable;
+    const test::Script host([&] {
+        if (!test::Eventually([] { return FindWaitWindow() != nullptr; }))
         {
+            ADD_FAILURE() << "no wait window";
             Device().SetFaults({});
             return;
         }
-        said = test::AnswerBox(IDOK);
+        PostToHost([&] {
+            Source().Disable();
+            callsAtDisable = Device().Calls().size();
+        });
     });
     const ULONGLONG start = GetTickCount64();
     test::Click(Control(IDC_ADVANCED_ZOOM));
-    user.Join();
-    EXPECT_GE(GetTickCount64() - start, 29000U);
+    RunUntil([&] { return callsAtDisable.has_value(); });
+    host.Join();
+    EXPECT_LT(GetTickCount64() - start, 20000U) << "the wait went on after the session";
+    Sleep(300);
+    EXPECT_EQ(callsAtDisable, Device().Calls().size()) << "the scanner was asked after the session";
+    ExpectHostLeftAlone();
+    Device().SetFaults({});
+}
+
+TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
+{
+    ZoomOnAFrameThen();
+    const std::wstring said = ZoomOutUntilGivenUp();
     EXPECT_TRUE(said.starts_with(L"The scanner is busy.\nWait until it has finished, then try again."))
         << said;
     ExpectStillZoomed();
+}
+
+TEST_F(MainWindowTest, ZoomingOutGivesUpAPassThatStopsInTheMiddle)
+{
+    ZoomOnAFrameThen({.heldProgress = 500});
+    const std::wstring said = ZoomOutUntilGivenUp();
+    EXPECT_TRUE(said.starts_with(L"The scanner is not ready.")) << said;
+    WaitUntilIdle();
+    // Half the document stands for none of it.
+    EXPECT_FALSE(Settings().m_zoomed);
+    EXPECT_FALSE(Settings().m_previewDone);
+
+    Device().SetFaults({});
+    Preview();
+    EXPECT_TRUE(Settings().m_previewDone) << "the scanner is usable again";
 }
 
 TEST_F(MainWindowTest, AtHighDensityTheWholeFrameStaysOnASmallScreen)

@@ -4,6 +4,7 @@
 #include "dialogs/PreviewSeam.h"
 #include "ids/Strings.h"
 #include "platform/Scope.h"
+#include "session/MainWindowSeam.h"
 #include "ui/WindowHelpers.h"
 
 #include <utility>
@@ -192,8 +193,11 @@ std::optional<int> CToneDialog::TakeEntry(const CToneEdit& edit, ValueRange rang
 
 void CToneDialog::OnInvalidEntry(int /*kind*/, CWindow control)
 {
-    if (IsWindowVisible())
-        RefuseEntry(control, m_parent, LoadResString(IDS_INVALID_ENTRY), MB_ICONWARNING);
+    if (!IsWindowVisible())
+        return;
+    // A tick under the box could start the render that the entry was to change.
+    const RefreshPause pause;
+    RefuseEntry(control, m_parent, LoadResString(IDS_INVALID_ENTRY), MB_ICONWARNING);
 }
 
 void CToneDialog::OnClickReset()

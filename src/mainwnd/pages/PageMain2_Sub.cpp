@@ -9,6 +9,7 @@
 #include "mainwnd/MainWindow.h"
 #include "mainwnd/PreviewCommands.h"
 #include "model/Configuration.h"
+#include "session/MainWindowSeam.h"
 #include "ui/WindowHelpers.h"
 
 #include <algorithm>
@@ -274,6 +275,7 @@ void CPageMain2_Sub::FocusFromPage(bool forward)
 
 void CPageMain2_Sub::OnInvalidEntry(int /*kind*/, CWindow control)
 {
+    const RefreshPause pause;
     RefuseEntry(control, GetMessageOwner(), LoadResString(IDS_INVALID_ENTRY), MB_ICONWARNING);
 }
 

@@ -3,10 +3,10 @@
 #include "base/Strings.h"
 #include "ids/Controls.h"
 #include "mainwnd/ModeSwitching.h"
+#include "mainwnd/PreviewCommands.h"
 #include "mainwnd/pages/PageMain2_Sub.h"
 #include "mainwnd/pages/PercentSpin.h"
 #include "model/Configuration.h"
-#include "ui/MessageBox.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ void CPageMain2_Sub::NoteOpposedSwitches(int controlId, bool switchedOn, bool ot
     const STAT_BLOCK& stat = Config().m_stat;
     if (!switchedOn || !otherIsOn || !(stat.IsPlaten() || stat.IsFeeder()))
         return;
-    ShowMessageByNumber(MessageNumber::SharpenWithDescreen, GetMessageOwner());
+    ShowMainWindowMessage(MessageNumber::SharpenWithDescreen);
     GotoDlgCtrl(GetDlgItem(controlId));
 }
 

@@ -53,8 +53,8 @@ void ApplyFavoriteOrExplain(int id)
     {
         const std::vector<FAVORITE_SETTING>& favorites = config.GetFavoriteList();
         const auto favorite = std::ranges::find(favorites, id, &FAVORITE_SETTING::m_id);
-        ShowMessageByNumber(MessageNumber::FavoriteOtherPaperSize, GetMessageOwner(), favorite->m_name,
-                            config.GetSizeName(paperSizeId));
+        ShowMainWindowMessage(MessageNumber::FavoriteOtherPaperSize, favorite->m_name,
+                              config.GetSizeName(paperSizeId));
         config.ApplyFavorite(IDS_FAVORITE_NONE);
         return;
     }

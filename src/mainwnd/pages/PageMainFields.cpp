@@ -10,6 +10,7 @@
 #include "mainwnd/pages/PercentSpin.h"
 #include "mainwnd/preview/MainView2.h"
 #include "model/Configuration.h"
+#include "session/MainWindowSeam.h"
 
 #include <utility>
 
@@ -241,5 +242,6 @@ void CPageMain::OnInvalidEntry(int kind, CWindow control)
     // The click that ended the entry may have begun a drag, whose end the box would swallow.
     if (::GetCapture() == MainView().GetPicture())
         ::ReleaseCapture();
+    const RefreshPause pause;
     RefuseEntry(control, GetMessageOwner(), text, MB_ICONERROR);
 }

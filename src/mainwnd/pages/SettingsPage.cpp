@@ -92,8 +92,7 @@ void CSettingsPage::LeavePage(bool forward)
 
 bool CSettingsPage::Confirm(MessageNumber question)
 {
-    const RefreshPause pause;
-    return ShowMessageByNumber(question, GetMessageOwner()) == IDOK;
+    return ShowMainWindowMessage(question) == IDOK;
 }
 
 std::optional<int> CSettingsPage::RunListEditor(ModalDialog editor) const
@@ -150,7 +149,7 @@ std::optional<int> CSettingsPage::TakeOutputSize(CSettingList& list, ModalDialog
 void CSettingsPage::SetOutputSizeOrWarn(int sizeId)
 {
     if (!Config().SetOutputSize(sizeId))
-        ShowMessageByNumber(MessageNumber::OutputSizeUnreachable, GetMessageOwner());
+        ShowMainWindowMessage(MessageNumber::OutputSizeUnreachable);
 }
 
 void CSettingsPage::RefreshPanelNow()
@@ -173,6 +172,8 @@ void CSettingsPage::OnScan()
     RefreshPanelNow();
     if (IsWindow())
     {
+        // The request is checked first, and a refusal or a question may be shown.
+        const RefreshPause pause;
         theApp.SetSessionState(Config().m_stat.IsCompactMode() ? SESSION_PAGE_LOOP_REQUESTED
                                                                : SESSION_SCAN_REQUESTED);
     }
