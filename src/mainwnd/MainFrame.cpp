@@ -54,17 +54,17 @@ CMainFrame& MainFrame()
 
 CMainPage& MainPage()
 {
-    return g_frame->m_page;
+    return *g_frame->m_pMainPage;
 }
 
 CMainTool& MainTool()
 {
-    return g_frame->m_tool;
+    return *g_frame->m_pMainTool;
 }
 
 CMainView2& MainView()
 {
-    return g_frame->m_view;
+    return *g_frame->m_pMainView;
 }
 
 CMainFrame::CMainFrame() : m_outer(std::exchange(g_frame, this))
@@ -123,7 +123,7 @@ int CMainFrame::OnCreate()
 
     if (!CreatePanes())
         return -1;
-    m_page.CreateToneDialogs();
+    m_pMainPage->CreateToneDialogs();
     return 0;
 }
 
@@ -142,7 +142,7 @@ bool CMainFrame::CreatePanes()
         pane.ShowWindow(SW_SHOW);
         return created;
     };
-    return (App().m_noUI || create(m_tool)) && create(m_view) && create(m_page);
+    return (App().m_noUI || create(*m_pMainTool)) && create(*m_pMainView) && create(*m_pMainPage);
 }
 
 void CMainFrame::OnDestroy()
@@ -165,11 +165,11 @@ void CMainFrame::OnSize(UINT type, CSize client)
 {
     if (type == SIZE_MINIMIZED)
         return;
-    const int panelLeft = client.cx - m_page.GetWindowRect().Width();
-    const int toolHeight = m_tool.GetClientRect().Height();
-    m_page.SetWindowPos(HWND_TOP, {panelLeft, 0, client.cx, client.cy}, SWP_NOACTIVATE);
-    m_tool.SetWindowPos(HWND_BOTTOM, {0, 0, panelLeft, toolHeight}, SWP_NOACTIVATE);
-    m_view.SetWindowPos(HWND_BOTTOM, {0, toolHeight, panelLeft, client.cy}, SWP_NOACTIVATE);
+    const int panelLeft = client.cx - m_pMainPage->GetWindowRect().Width();
+    const int toolHeight = m_pMainTool->GetClientRect().Height();
+    m_pMainPage->SetWindowPos(HWND_TOP, {panelLeft, 0, client.cx, client.cy}, SWP_NOACTIVATE);
+    m_pMainTool->SetWindowPos(HWND_BOTTOM, {0, 0, panelLeft, toolHeight}, SWP_NOACTIVATE);
+    m_pMainView->SetWindowPos(HWND_BOTTOM, {0, toolHeight, panelLeft, client.cy}, SWP_NOACTIVATE);
 }
 
 void CMainFrame::RememberFocus()
@@ -185,14 +185,14 @@ void CMainFrame::OnActivate(UINT state)
     else if (m_pLastFocus.IsWindowVisible() && m_pLastFocus.IsWindowEnabled())
         m_pLastFocus.SetFocus();
     else
-        m_page.FocusVisiblePage();
+        m_pMainPage->FocusVisiblePage();
 }
 
 LRESULT CMainFrame::OnMouseActivate(WPARAM, LPARAM)
 {
     // A click in another pane takes the focus without the button's own dialog learning of it.
     ClearDefaultButton(::GetFocus());
-    m_view.Invalidate();
+    m_pMainView->Invalidate();
     return Default();
 }
 
@@ -224,7 +224,7 @@ LRESULT CMainFrame::OnSysCommand(WPARAM wParam, LPARAM)
 
     const LRESULT result = Default();
     if (command == SC_MAXIMIZE || command == SC_RESTORE)
-        m_page.Invalidate(false);
+        m_pMainPage->Invalidate(false);
     return result;
 }
 
@@ -232,11 +232,11 @@ LRESULT CMainFrame::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
 {
     auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
     limits.ptMinTrackSize = {m_minWidth, m_minHeight};
-    if (Config().m_stat.IsCompactMode() && m_page)
+    if (Config().m_stat.IsCompactMode() && *m_pMainPage)
     {
         limits.ptMinTrackSize.x = GetCollapsedFrameWidth();
         // Until it has collapsed, the frame must be free to take a stored placement of full width.
-        if (IsHidden(m_view))
+        if (IsHidden(*m_pMainView))
             limits.ptMaxTrackSize.x = limits.ptMinTrackSize.x;
     }
     return 0;
@@ -294,12 +294,12 @@ void CMainFrame::ApplyStoredPlacement()
 
 int CMainFrame::GetCollapsedFrameWidth() const
 {
-    return m_page.GetClientRect().Width() + 2 * ::GetSystemMetrics(SM_CXFRAME);
+    return m_pMainPage->GetClientRect().Width() + 2 * ::GetSystemMetrics(SM_CXFRAME);
 }
 
 void CMainFrame::CollapsePreviewPane(bool collapse)
 {
-    if (collapse == (IsHidden(m_tool) && IsHidden(m_view)))
+    if (collapse == (IsHidden(*m_pMainTool) && IsHidden(*m_pMainView)))
         return;
 
     if (collapse && ::IsZoomed(m_hWnd))
@@ -311,9 +311,9 @@ void CMainFrame::CollapsePreviewPane(bool collapse)
     const CRect before = GetWindowRect();
 
     ModifyStyle(WS_MAXIMIZEBOX, collapse ? 0 : WS_MAXIMIZEBOX);
-    ShowControl(m_tool, !collapse);
-    ShowControl(m_view, !collapse);
-    m_view.ShowPictures(!collapse);
+    ShowControl(*m_pMainTool, !collapse);
+    ShowControl(*m_pMainView, !collapse);
+    m_pMainView->ShowPictures(!collapse);
 
     std::int32_t& otherWidth = Config().m_stat.m_mainWindowWidth;
     const int expandedWidth = std::clamp<int>(otherWidth, 0, GetWorkArea().Width());

@@ -7,6 +7,8 @@
 #include "mainwnd/preview/MainView2.h"
 #include "platform/FrameWnd.h"
 
+#include <memory>
+
 /// The view that a frame comes with. The panes cover its place, so it stays hidden.
 class CMainBase : public CView
 {
@@ -28,9 +30,10 @@ public:
     void ApplyStoredPlacement();
     void CollapsePreviewPane(bool collapse);
 
-    CMainTool m_tool;
-    CMainView2 m_view;
-    CMainPage m_page;
+    // The panes live as long as the frame; they have windows while it has one.
+    const std::unique_ptr<CMainTool> m_pMainTool = std::make_unique<CMainTool>();
+    const std::unique_ptr<CMainView2> m_pMainView = std::make_unique<CMainView2>();
+    const std::unique_ptr<CMainPage> m_pMainPage = std::make_unique<CMainPage>();
 
 protected:
     bool PreCreateWindow(CREATESTRUCTW& create) override;

@@ -46,7 +46,7 @@ public:
     // The floating windows (MainPageFloating.cpp)
 
     void CreateToneDialogs();
-    void DestroyFloatingDialogs();
+    void DestroyToneDialogs();
     void PositionFloatingDialogs();
     /// Either thread. Prefer a FloatingDialogsLock.
     void EnableFloatingDialogs(bool enable) const;

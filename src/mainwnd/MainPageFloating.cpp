@@ -11,10 +11,9 @@ void CMainPage::CreateToneDialogs()
     m_toneDialogs.Create(this, !App().m_noUI);
 }
 
-void CMainPage::DestroyFloatingDialogs()
+void CMainPage::DestroyToneDialogs()
 {
     m_toneDialogs.Destroy();
-    m_information.DestroyWindow();
 }
 
 void CMainPage::PositionFloatingDialogs()

@@ -79,19 +79,19 @@ bool CMainWindowRunner::OpenWindow()
     if (!App().m_noUI)
     {
         frame->ApplyStoredPlacement();
-        frame->m_page.PositionFloatingDialogs();
+        frame->m_pMainPage->PositionFloatingDialogs();
     }
-    frame->m_page.SetUiMode();
+    frame->m_pMainPage->SetUiMode();
     if (stat.IsAdvancedMode())
-        frame->m_page.ShowToneDialogs(false);
-    frame->m_page.FocusVisiblePage();
+        frame->m_pMainPage->ShowToneDialogs(false);
+    frame->m_pMainPage->FocusVisiblePage();
     BuildAccelerators();
 
     theApp.NotifyHostSource();
     StartPreview();
-    frame->m_view.ShowPictures();
+    frame->m_pMainView->ShowPictures();
     if (stat.m_singleThumbnail && stat.m_previewDone)
-        frame->m_view.ApplySingleThumbnailZoom();
+        frame->m_pMainView->ApplySingleThumbnailZoom();
     return true;
 }
 
@@ -101,7 +101,7 @@ void CMainWindowRunner::StartPreview() const
     if (App().m_noUI)
         RunPreviewCommand();
     else if (stat.m_previewPageRadio == PreviewAtStart::Automatic && !stat.IsFeeder())
-        m_pMainFrame->m_page.PostPreviewCommand();
+        m_pMainFrame->m_pMainPage->PostPreviewCommand();
     else if (stat.m_previewDone)
         SendAreaParams();
 }
@@ -130,7 +130,8 @@ void CMainWindowRunner::DestroyMainWindow()
 {
     if (!m_pMainFrame)
         return;
-    m_pMainFrame->m_page.DestroyFloatingDialogs();
+    m_pMainFrame->m_pMainPage->DestroyToneDialogs();
+    m_pMainFrame->m_pMainPage->m_information.DestroyWindow();
     m_hAccel.Reset();
     m_pMainFrame->DestroyWindow();
     theApp.m_pMainWnd = nullptr;
@@ -174,7 +175,7 @@ bool CMainWindowRunner::FilterMessage(MSG& msg)
         if (m_pMainFrame->IsWindowEnabled() && FilterKey(msg))
             return true;
         if (m_pMainFrame &&
-            (App().m_noUI || !m_pMainFrame->m_page.m_advancedPage.RelayResolutionToolTip(msg)))
+            (App().m_noUI || !m_pMainFrame->m_pMainPage->m_advancedPage.RelayResolutionToolTip(msg)))
             Ui().RelayToToolTip(msg);
     }
     return MainWindowSeam::FilterMessage(msg);
@@ -182,12 +183,12 @@ bool CMainWindowRunner::FilterMessage(MSG& msg)
 
 bool CMainWindowRunner::FilterKey(MSG& msg) const
 {
-    if (::TranslateAcceleratorW(m_pMainFrame->m_page, m_hAccel, &msg))
+    if (::TranslateAcceleratorW(*m_pMainFrame->m_pMainPage, m_hAccel, &msg))
         return true;
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_DELETE && !CWindow(msg.hwnd).IsOfClass(WC_EDITW))
     {
         if (!Config().m_stat.m_thumbnailView)
-            m_pMainFrame->m_view.GetPicture().DeleteSelectedFrames();
+            m_pMainFrame->m_pMainView->GetPicture().DeleteSelectedFrames();
         return true;
     }
     if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && msg.wParam == VK_RETURN)
@@ -202,47 +203,47 @@ CWindow CMainWindowRunner::MainFrameWindow() const
 
 CWindow CMainWindowRunner::PanelWindow() const
 {
-    return m_pMainFrame ? &m_pMainFrame->m_page : nullptr;
+    return m_pMainFrame ? m_pMainFrame->m_pMainPage.get() : nullptr;
 }
 
 CWindow CMainWindowRunner::PreviewPane() const
 {
-    return m_pMainFrame ? &m_pMainFrame->m_view : nullptr;
+    return m_pMainFrame ? m_pMainFrame->m_pMainView.get() : nullptr;
 }
 
 CWindow CMainWindowRunner::FirstPicture() const
 {
-    return m_pMainFrame ? &m_pMainFrame->m_view.GetPicture(0) : nullptr;
+    return m_pMainFrame ? &m_pMainFrame->m_pMainView->GetPicture(0) : nullptr;
 }
 
 void CMainWindowRunner::SetRefreshTimer(bool running)
 {
     if (m_pMainFrame)
-        m_pMainFrame->m_page.SetRefreshTimer(running);
+        m_pMainFrame->m_pMainPage->SetRefreshTimer(running);
 }
 
 void CMainWindowRunner::EnableFloatingDialogs(bool enable)
 {
     if (m_pMainFrame)
-        m_pMainFrame->m_page.EnableFloatingDialogs(enable);
+        m_pMainFrame->m_pMainPage->EnableFloatingDialogs(enable);
 }
 
 void CMainWindowRunner::CloseToneDialogs()
 {
     if (m_pMainFrame)
-        m_pMainFrame->m_page.CloseToneDialogs();
+        m_pMainFrame->m_pMainPage->CloseToneDialogs();
 }
 
 void CMainWindowRunner::ResetToneChannels()
 {
     if (m_pMainFrame)
-        m_pMainFrame->m_page.ResetToneChannels();
+        m_pMainFrame->m_pMainPage->ResetToneChannels();
 }
 
 void CMainWindowRunner::RefreshPicture(int area)
 {
     if (m_pMainFrame)
-        m_pMainFrame->m_view.RefreshPicture(area);
+        m_pMainFrame->m_pMainView->RefreshPicture(area);
 }
 
 void CMainWindowRunner::ReprocessPreview()
@@ -254,14 +255,14 @@ void CMainWindowRunner::ReprocessPreview()
 void CMainWindowRunner::ShowPictures()
 {
     if (m_pMainFrame)
-        m_pMainFrame->m_view.ShowPictures();
+        m_pMainFrame->m_pMainView->ShowPictures();
 }
 
 std::optional<PreviewPoint> CMainWindowRunner::PointOnCurrentPicture(CPoint onScreen) const
 {
     if (!m_pMainFrame)
         return std::nullopt;
-    const CPicWnd& picture = m_pMainFrame->m_view.GetPicture();
+    const CPicWnd& picture = m_pMainFrame->m_pMainView->GetPicture();
     if (!picture || ::WindowFromPoint(onScreen) != picture)
         return std::nullopt;
     const CPoint client = picture.ScreenToClient(onScreen);
