@@ -1,6 +1,7 @@
 // Every window of the library in every display language: each text fits its control once the layout has
-// fitted it, controls stay clear of each other, and no two controls of a window answer to the same Alt key.
-// The 32-bit build has the same templates and texts, and leaves this walk to the 64-bit one.
+// fitted it, controls stay clear of each other and inside their dialogs, and no two controls of a window
+// answer to the same Alt key. The 32-bit build has the same templates and texts, and leaves this walk to the
+// 64-bit one.
 #include "scenarios/MainWindowScenario.h"
 
 #include "ids/Dialogs.h"
@@ -371,6 +372,40 @@ std::vector<std::string> FindOverlaps(HWND window, const std::vector<Template>& 
     return found;
 }
 
+/// The part of a parent's client area in which its children are seen: a panel that scrolls shows the
+/// rest of its scroll range when scrolled.
+RECT SeenArea(HWND parent)
+{
+    RECT area{};
+    GetClientRect(parent, &area);
+    SCROLLINFO scroll{.cbSize = sizeof scroll, .fMask = SIF_RANGE | SIF_POS};
+    if ((GetWindowLongW(parent, GWL_STYLE) & WS_VSCROLL) && GetScrollInfo(parent, SB_VERT, &scroll))
+    {
+        area.top = std::min<LONG>(area.top, scroll.nMin - scroll.nPos);
+        area.bottom = std::max<LONG>(area.bottom, scroll.nMax + 1 - scroll.nPos);
+    }
+    return area;
+}
+
+/// Visible controls that lie partly outside their dialog, where part of them cannot be seen.
+std::vector<std::string> FindControlsOutOfSight(HWND window, const Namer& namer)
+{
+    std::vector<std::string> found;
+    for (HWND control : test::Descendants(window))
+    {
+        const HWND parent = GetParent(control);
+        if (!Visible(control) || !IsDialog(parent))
+            continue;
+        const RECT place = PlaceInParent(control);
+        const RECT area = SeenArea(parent);
+        if (place.left < area.left || place.top < area.top || place.right > area.right ||
+            place.bottom > area.bottom)
+            found.push_back(namer.ControlName(control) + " at " + Describe(place) + " lies outside " +
+                            Describe(area));
+    }
+    return found;
+}
+
 /// Whose key a control's mnemonic is: its own, or that of the Alt key whose command it does.
 std::string KeyOwner(HWND control, wchar_t key, const std::map<int, wchar_t>& accelerators)
 {
@@ -459,6 +494,7 @@ protected:
         {
             found = FindClippedTexts(window, namer);
             std::ranges::move(FindOverlaps(window, m_templates, namer), std::back_inserter(found));
+            std::ranges::move(FindControlsOutOfSight(window, namer), std::back_inserter(found));
         }
         else
         {
