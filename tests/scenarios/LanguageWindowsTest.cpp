@@ -1,7 +1,7 @@
 // Every window of the library in every display language: each text fits its control once the layout has
-// fitted it, controls stay clear of each other and inside their dialogs, and no two controls of a window
-// answer to the same Alt key. The 32-bit build has the same templates and texts, and leaves this walk to the
-// 64-bit one.
+// fitted it, controls stay clear of each other and inside their dialogs, each drop-down list shows its item
+// whole, and no two controls of a window answer to the same Alt key.
+// The 32-bit build has the same templates and texts, and leaves this walk to the 64-bit one.
 #include "scenarios/MainWindowScenario.h"
 
 #include "ids/Dialogs.h"
@@ -219,6 +219,11 @@ public:
         return found ? "template " + std::to_string(found->id)
                      : "window \"" + Narrow(test::TextOf(dialog)) + '"';
     }
+    bool IsOfTemplate(HWND dialog, int templateId) const
+    {
+        const Template* found = TemplateOf(dialog, m_templates);
+        return found && found->id == templateId;
+    }
     std::string ControlName(HWND control) const
     {
         return TemplateName(GetParent(control)) + ", control " + std::to_string(GetDlgCtrlID(control)) +
@@ -406,6 +411,49 @@ std::vector<std::string> FindControlsOutOfSight(HWND window, const Namer& namer)
     return found;
 }
 
+/// Drop-down lists whose field cuts the item that it shows. The lists of the image corrections draw every
+/// item after the first in bold.
+std::vector<std::string> FindCutSelections(HWND window, const Namer& namer)
+{
+    // The field draws its text this far in from its left edge.
+    constexpr int kFieldIndent = 2;
+    std::vector<std::string> found;
+    for (HWND list : test::Descendants(window))
+    {
+        const LONG style = GetWindowLongW(list, GWL_STYLE);
+        if (!Visible(list) || test::ClassOf(list) != L"ComboBox" || (style & 3) != CBS_DROPDOWNLIST)
+            continue;
+        const auto selected = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
+        const auto length = static_cast<int>(SendMessageW(list, CB_GETLBTEXTLEN, selected, 0));
+        COMBOBOXINFO field{.cbSize = sizeof field};
+        if (selected < 0 || length <= 0 || !GetComboBoxInfo(list, &field))
+            continue;
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        SendMessageW(list, CB_GETLBTEXT, selected, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<size_t>(length));
+
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
+        LOGFONTW face{};
+        GetObjectW(font ? font : GetStockObject(DEFAULT_GUI_FONT), sizeof face, &face);
+        if (selected > 0 && (style & CBS_OWNERDRAWFIXED) &&
+            namer.IsOfTemplate(GetParent(list), IDD_CORRECTION_PANEL))
+            face.lfWeight = FW_BOLD;
+        const HFONT drawn = CreateFontIndirectW(&face);
+        const HDC dc = GetDC(list);
+        const HGDIOBJ before = SelectObject(dc, drawn);
+        RECT measured{};
+        DrawTextW(dc, text.c_str(), length, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, before);
+        ReleaseDC(list, dc);
+        DeleteObject(drawn);
+        const LONG room = field.rcItem.right - field.rcItem.left - kFieldIndent;
+        if (measured.right > room)
+            found.push_back(namer.ControlName(list) + " shows \"" + Narrow(text) + "\", which needs " +
+                            std::to_string(measured.right) + " pixels and has " + std::to_string(room));
+    }
+    return found;
+}
+
 /// Whose key a control's mnemonic is: its own, or that of the Alt key whose command it does.
 std::string KeyOwner(HWND control, wchar_t key, const std::map<int, wchar_t>& accelerators)
 {
@@ -495,6 +543,7 @@ protected:
             found = FindClippedTexts(window, namer);
             std::ranges::move(FindOverlaps(window, m_templates, namer), std::back_inserter(found));
             std::ranges::move(FindControlsOutOfSight(window, namer), std::back_inserter(found));
+            std::ranges::move(FindCutSelections(window, namer), std::back_inserter(found));
         }
         else
         {
