@@ -1,5 +1,6 @@
 // Every window of the library in every display language: each text fits its control once the layout has
-// fitted it, controls stay clear of each other, and no two controls of a window answer to the same Alt key.
+// fitted it, controls stay clear of each other and inside their dialogs, each drop-down list shows its item
+// whole, and no two controls of a window answer to the same Alt key.
 // The 32-bit build has the same templates and texts, and leaves this walk to the 64-bit one.
 #include "scenarios/MainWindowScenario.h"
 
@@ -218,6 +219,11 @@ public:
         return found ? "template " + std::to_string(found->id)
                      : "window \"" + Narrow(test::TextOf(dialog)) + '"';
     }
+    bool IsOfTemplate(HWND dialog, int templateId) const
+    {
+        const Template* found = TemplateOf(dialog, m_templates);
+        return found && found->id == templateId;
+    }
     std::string ControlName(HWND control) const
     {
         return TemplateName(GetParent(control)) + ", control " + std::to_string(GetDlgCtrlID(control)) +
@@ -371,6 +377,83 @@ std::vector<std::string> FindOverlaps(HWND window, const std::vector<Template>& 
     return found;
 }
 
+/// The part of a parent's client area in which its children are seen: a panel that scrolls shows the
+/// rest of its scroll range when scrolled.
+RECT SeenArea(HWND parent)
+{
+    RECT area{};
+    GetClientRect(parent, &area);
+    SCROLLINFO scroll{.cbSize = sizeof scroll, .fMask = SIF_RANGE | SIF_POS};
+    if ((GetWindowLongW(parent, GWL_STYLE) & WS_VSCROLL) && GetScrollInfo(parent, SB_VERT, &scroll))
+    {
+        area.top = std::min<LONG>(area.top, scroll.nMin - scroll.nPos);
+        area.bottom = std::max<LONG>(area.bottom, scroll.nMax + 1 - scroll.nPos);
+    }
+    return area;
+}
+
+/// Visible controls that lie partly outside their dialog, where part of them cannot be seen.
+std::vector<std::string> FindControlsOutOfSight(HWND window, const Namer& namer)
+{
+    std::vector<std::string> found;
+    for (HWND control : test::Descendants(window))
+    {
+        const HWND parent = GetParent(control);
+        if (!Visible(control) || !IsDialog(parent))
+            continue;
+        const RECT place = PlaceInParent(control);
+        const RECT area = SeenArea(parent);
+        if (place.left < area.left || place.top < area.top || place.right > area.right ||
+            place.bottom > area.bottom)
+            found.push_back(namer.ControlName(control) + " at " + Describe(place) + " lies outside " +
+                            Describe(area));
+    }
+    return found;
+}
+
+/// Drop-down lists whose field cuts the item that it shows. The lists of the image corrections draw every
+/// item after the first in bold.
+std::vector<std::string> FindCutSelections(HWND window, const Namer& namer)
+{
+    // The field draws its text this far in from its left edge.
+    constexpr int kFieldIndent = 2;
+    std::vector<std::string> found;
+    for (HWND list : test::Descendants(window))
+    {
+        const LONG style = GetWindowLongW(list, GWL_STYLE);
+        if (!Visible(list) || test::ClassOf(list) != L"ComboBox" || (style & 3) != CBS_DROPDOWNLIST)
+            continue;
+        const auto selected = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
+        const auto length = static_cast<int>(SendMessageW(list, CB_GETLBTEXTLEN, selected, 0));
+        COMBOBOXINFO field{.cbSize = sizeof field};
+        if (selected < 0 || length <= 0 || !GetComboBoxInfo(list, &field))
+            continue;
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        SendMessageW(list, CB_GETLBTEXT, selected, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<size_t>(length));
+
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
+        LOGFONTW face{};
+        GetObjectW(font ? font : GetStockObject(DEFAULT_GUI_FONT), sizeof face, &face);
+        if (selected > 0 && (style & CBS_OWNERDRAWFIXED) &&
+            namer.IsOfTemplate(GetParent(list), IDD_CORRECTION_PANEL))
+            face.lfWeight = FW_BOLD;
+        const HFONT drawn = CreateFontIndirectW(&face);
+        const HDC dc = GetDC(list);
+        const HGDIOBJ before = SelectObject(dc, drawn);
+        RECT measured{};
+        DrawTextW(dc, text.c_str(), length, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, before);
+        ReleaseDC(list, dc);
+        DeleteObject(drawn);
+        const LONG room = field.rcItem.right - field.rcItem.left - kFieldIndent;
+        if (measured.right > room)
+            found.push_back(namer.ControlName(list) + " shows \"" + Narrow(text) + "\", which needs " +
+                            std::to_string(measured.right) + " pixels and has " + std::to_string(room));
+    }
+    return found;
+}
+
 /// Whose key a control's mnemonic is: its own, or that of the Alt key whose command it does.
 std::string KeyOwner(HWND control, wchar_t key, const std::map<int, wchar_t>& accelerators)
 {
@@ -459,6 +542,8 @@ protected:
         {
             found = FindClippedTexts(window, namer);
             std::ranges::move(FindOverlaps(window, m_templates, namer), std::back_inserter(found));
+            std::ranges::move(FindControlsOutOfSight(window, namer), std::back_inserter(found));
+            std::ranges::move(FindCutSelections(window, namer), std::back_inserter(found));
         }
         else
         {

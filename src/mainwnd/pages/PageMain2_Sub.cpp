@@ -13,6 +13,7 @@
 #include "ui/WindowHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -73,6 +74,22 @@ bool IsTabStop(CWindow control)
 {
     return (control.GetStyle() & WS_TABSTOP) && control.IsWindowVisible() && control.IsWindowEnabled();
 }
+
+/// Widens a push button to the left, as far as `leftmost`, until its text fits once the panel is widened by
+/// `factor`. Its right edge stays in line with the lists, and its row holds nothing else.
+void WidenToTheLeft(CWindow button, int leftmost, double factor)
+{
+    constexpr int kPushButtonPadding = 10;
+    // The widening truncates both edges.
+    constexpr int kRounding = 1;
+    const CRect place = button.GetRectInParent();
+    const int needed = MeasureText(button, button.GetWindowText(), DT_SINGLELINE).cx + kPushButtonPadding;
+    const int width = static_cast<int>(std::ceil(needed / factor)) + kRounding;
+    if (width <= place.Width())
+        return;
+    button.MoveWindow({std::max<int>(leftmost, place.right - width), place.top, place.right, place.bottom},
+                      false);
+}
 } // namespace
 
 CPageMain2_Sub::CPageMain2_Sub() : CAppPage(IDD_CORRECTION_PANEL)
@@ -123,7 +140,21 @@ bool CPageMain2_Sub::OnInitDialog()
     m_percentSpin.SetRange(kMinPercent, kMaxPercent);
 
     m_scroller.Attach(this, PanelScroller::UnneededBar::Disabled);
-    m_layout.Init(true, this);
+    // The panel lies on its place in the page and keeps the page's widening: widening it further for a long
+    // text would push the lists past its right edge. The button, which has its row to itself, takes the room
+    // that its longest text needs from that row.
+    WidenToTheLeft(GetDlgItem(IDC_EXPOSURE_FOR_ALL), GetDlgItem(IDC_EXPOSURE_REMARK).GetRectInParent().left,
+                   m_layout.WidthFactor());
+    // The lines end as far from the scroll bar as they start from the left edge, rather than under it.
+    const LONG clientRight = GetClientRect().right;
+    for (const int id : {IDC_EXPOSURE_LINE, IDC_CORRECTIONS_END_LINE})
+    {
+        const CWindow line = GetDlgItem(id);
+        CRect place = line.GetRectInParent();
+        place.right = std::min(place.right, clientRight - place.left);
+        line.MoveWindow(place, false);
+    }
+    m_layout.Init(false, this);
     LayoutRows();
     return true;
 }
