@@ -82,6 +82,21 @@ TEST(LanguageTexts, EveryLanguageOfTheListHasItsLibrary)
     }
 }
 
+// A percentage that the library shows in a field is read back from it, so it holds the number, the sign and
+// nothing the field cannot pass over: no direction mark that opens an embedding.
+TEST(LanguageTexts, EveryPercentageReadsBackAsItsNumber)
+{
+    for (const int menuId : ListInstalledLanguages(GetModuleFolder()))
+    {
+        const std::wstring code = Code(menuId);
+        std::wstring shown = Format(LoadTexts(code)[IDS_PERCENT_FORMAT], 100);
+        std::erase_if(shown, [](wchar_t letter) {
+            return std::wstring_view(L"%\u066A \u00A0\u200E\u200F").find(letter) != std::wstring_view::npos;
+        });
+        EXPECT_EQ(shown, L"100") << testing::PrintToString(code);
+    }
+}
+
 // The scanning window's Alt keys follow the mnemonics of their texts in each language.
 TEST(LanguageTexts, EveryAcceleratorHasAKeyOfItsOwnThatItsButtonsShare)
 {
