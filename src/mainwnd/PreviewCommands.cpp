@@ -6,7 +6,6 @@
 #include "mainwnd/MainFrame.h"
 #include "mainwnd/MainWindow.h"
 #include "mainwnd/ModeSwitching.h"
-#include "mainwnd/StallWatch.h"
 #include "model/PreviewImage.h"
 #include "platform/Scope.h"
 #include "session/DlgProgress.h"
@@ -26,9 +25,6 @@ bool g_reprocessing = false;
 constexpr ULONGLONG kLongestReadyWait = 30000;
 constexpr DWORD kReadyQueryInterval = 100;
 constexpr std::uint32_t kDeviceBusy = MakeHostMessage(0, 178);
-/// How long the preview of the whole document may go without a new line before it is given up.
-constexpr DWORD kLongestLineWait = 30000;
-constexpr std::uint32_t kDeviceNotReady = MakeHostMessage(0, 144);
 
 // The exit codes of the wait for the scanner.
 constexpr UINT kReady = 0;
@@ -60,8 +56,8 @@ UINT WaitReadyThreadProc(CDlgWaitMessage* dialog)
     }
 }
 
-/// The preview of the whole document is scanned on this thread, where no progress window could offer Cancel.
-/// So the wait for a busy scanner goes first, under a window that can, and it has an end.
+/// Before the zoomed preview is given up for the whole document, so that a scanner that stays busy leaves it
+/// as it was: under a window that offers Cancel, and with an end.
 bool WaitUntilDeviceReady()
 {
     const RefreshPause pause;
@@ -165,7 +161,19 @@ void RestoreFrame(const QUAD& frame)
     Config().SetAreaQuad(frame);
 }
 
-/// False when the scanner stopped sending lines of the whole document, which then has no preview.
+/// False when the pass did not come to its end, cancelled or failed.
+bool ScanWholeDocument()
+{
+    STAT_BLOCK& stat = Config().m_stat;
+    // Should the host end the session under the progress window, this keeps the part from being stored.
+    const ScopedValue previewing(stat.m_operationState, OperationState::Previewing);
+    stat.m_imageError = FALSE;
+    RunUnderProgress(PreviewThreadProc);
+    return stat.m_previewDone && !stat.m_imageError;
+}
+
+/// False when the pass of the whole document did not come to its end. The scanner then holds part of the
+/// document in place of the zoomed preview, so neither can be shown.
 bool ScanZoomedPreview()
 {
     CConfiguration& config = Config();
@@ -181,30 +189,16 @@ bool ScanZoomedPreview()
     config.ReleaseAreaImages(config.ResolveArea(kCurrentArea));
     MainView().ShowPictures();
 
-    bool stalled = false;
+    bool whole = true;
     if (stat.m_zoomed)
-    {
         RunUnderProgress(PreviewThreadProc);
-    }
     else
-    {
-        const StallWatch watch(kLongestLineWait);
-        EndWorker(nullptr, !RunPreviewScan(nullptr, PreviewKind::Plain, Begin::Done));
-        stalled = watch.HasStalled();
-    }
+        whole = ScanWholeDocument();
 
     RestoreFrame(frame);
     if (stat.m_zoomed)
         area.m_hasFrame = TRUE;
-    return !stalled;
-}
-
-/// Half a document is no preview of it.
-void GiveUpStalledPreview()
-{
-    DiscardShownPreview();
-    if (MainFrame())
-        ShowDeviceErrorBox(kDeviceNotReady);
+    return whole;
 }
 } // namespace
 
@@ -273,7 +267,7 @@ bool ToggleZoom(bool reprocess)
         return false;
     if (!ScanZoomedPreview())
     {
-        GiveUpStalledPreview();
+        DiscardShownPreview();
         return false;
     }
     if (reprocess)

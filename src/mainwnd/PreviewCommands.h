@@ -15,10 +15,10 @@ void RunPreviewCommand();
 /// After a new preview of the platen in whole-image view.
 void ResetAreasAfterPreview(bool applyToAllAreas);
 
-/// Scans the preview anew: the current frame alone, or the whole document again. Before the whole document it
-/// waits for a busy scanner, under a window that offers Cancel, 30 s at most; false when it gave up, with
-/// nothing changed. The whole document's lines run on this thread: false too when they stop coming for 30 s,
-/// and then there is no preview.
+/// Scans the preview anew under the progress window: the current frame alone, or the whole document again.
+/// Before the whole document it waits for a busy scanner, under a window that offers Cancel, 30 s at most;
+/// false when it gave up, with nothing changed. False too when the pass of the whole document was cancelled
+/// or failed, and then there is no preview.
 bool ToggleZoom(bool reprocess);
 /// Back to the whole document; without a preview when the scanner would not take one.
 void LeaveZoom();

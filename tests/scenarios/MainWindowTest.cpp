@@ -7,6 +7,7 @@
 #include "support/Watchdog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -31,16 +32,26 @@ struct Pixels
 Pixels OnScreen(HWND window)
 {
     test::PixelAt(window, {0, 0}); // lets it paint
+    // Wine copies what was painted to the screen when a thread waits for messages.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
     RECT rect{};
     GetWindowRect(window, &rect);
     Pixels pixels{rect.right - rect.left, rect.bottom - rect.top, {}};
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, pixels.width, -pixels.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<RGBQUAD> rows(static_cast<size_t>(pixels.width * pixels.height));
     HDC screen = GetDC(nullptr);
-    for (int y = rect.top; y < rect.bottom; ++y)
-    {
-        for (int x = rect.left; x < rect.right; ++x)
-            pixels.colors.push_back(GetPixel(screen, x, y));
-    }
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, pixels.width, pixels.height);
+    HGDIOBJ before = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, rect.left, rect.top, SRCCOPY);
+    SelectObject(memory, before);
+    GetDIBits(memory, bitmap, 0, pixels.height, rows.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    for (const RGBQUAD& pixel : rows)
+        pixels.colors.push_back(RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue));
     return pixels;
 }
 
@@ -67,6 +78,30 @@ int CountDifferences(const Pixels& a, const Pixels& b, bool mirrored)
         fewest = std::min(fewest, count);
     }
     return fewest;
+}
+
+/// How many pixels of two pictures of one size differ at all, leaving out those within a few pixels of the
+/// rectangle's sides: the marching frame is drawn there, and no two moments show it alike.
+int CountDifferencesBesideOutline(const Pixels& a, const Pixels& b, const RECT& outline)
+{
+    constexpr int kMargin = 4;
+    const auto nextTo = [](int value, int line) { return std::abs(value - line) <= kMargin; };
+    const auto within = [](int value, int from, int to) {
+        return value >= from - kMargin && value <= to + kMargin;
+    };
+    int count = 0;
+    for (int y = 0; y < a.height; ++y)
+    {
+        for (int x = 0; x < a.width; ++x)
+        {
+            const bool onOutline = ((nextTo(x, outline.left) || nextTo(x, outline.right)) &&
+                                    within(y, outline.top, outline.bottom)) ||
+                                   ((nextTo(y, outline.top) || nextTo(y, outline.bottom)) &&
+                                    within(x, outline.left, outline.right));
+            count += !onOutline && a.At(x, y) != b.At(x, y);
+        }
+    }
+    return count;
 }
 
 constexpr UINT_PTR kRefreshTimer = 200;
@@ -177,6 +212,12 @@ HWND FindWindowThat(const std::function<bool(HWND)>& matches)
     return nullptr;
 }
 
+/// The frontmost visible window with that control.
+HWND FindWindowWith(int controlId)
+{
+    return FindWindowThat([=](HWND window) { return GetDlgItem(window, controlId) != nullptr; });
+}
+
 HWND FindWaitWindow()
 {
     return FindWindowThat(
@@ -200,9 +241,11 @@ class MainWindowTest : public MainWindowScenario
 protected:
     HWND Panel() const { return GetParent(Control(IDC_MODE_TABS)); }
 
-    /// A preview zoomed on a frame, from a scanner that then has these faults, by default busy until the test
-    /// says otherwise.
-    void ZoomOnAFrameThen(const sim::Faults& faults = {.busy = true})
+    static constexpr Spot kFrameFrom{0.32, 0.32};
+    static constexpr Spot kFrameTo{0.43, 0.43};
+
+    /// A preview of the whole document with one frame drawn on it.
+    void PreviewWithAFrame()
     {
         Connect(sim::Flatbed(), {.platen = sim::OnPlaten::Chart});
         Open(UiMode::Advanced);
@@ -211,7 +254,14 @@ protected:
             test::Click(Control(IDC_TOOL_VIEW));
         WaitUntilIdle();
         Preview();
-        DrawFrame({0.32, 0.32}, {0.43, 0.43});
+        DrawFrame(kFrameFrom, kFrameTo);
+    }
+
+    /// A preview zoomed on a frame, from a scanner that then has these faults, by default busy until the test
+    /// says otherwise.
+    void ZoomOnAFrameThen(const sim::Faults& faults = {.busy = true})
+    {
+        PreviewWithAFrame();
         test::Click(Control(IDC_ADVANCED_ZOOM));
         WaitUntilIdle();
         ASSERT_TRUE(Settings().m_zoomed);
@@ -497,19 +547,113 @@ TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
     ExpectStillZoomed();
 }
 
-TEST_F(MainWindowTest, ZoomingOutGivesUpAPassThatStopsInTheMiddle)
+TEST_F(MainWindowTest, ZoomingOutRunsUnderTheProgressWindowWhoseCancelEndsIt)
+{
+    test::SetTimeLimit(150);
+    const struct
+    {
+        const char* scanner;
+        sim::Faults faults;
+        double timeScale; ///< 8 sends some 65 lines a second, after a warm-up of 6 seconds.
+    } cases[] = {
+        {"slow", {}, 8},
+        {"stalled", {.heldProgress = 500}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.scanner);
+        ZoomOnAFrameThen(c.faults);
+        Device().SetTimeScale(c.timeScale);
+        const int unfinishedPasses = Device().FailureCount();
+        // Whether the host's thread took each message while the pass went on; -1 until it took it.
+        std::atomic<int> sentDuringPass = -1;
+        std::atomic<int> postedDuringPass = -1;
+        const test::Script user([&] {
+            HWND progress = nullptr;
+            if (!test::Eventually([&] { return (progress = FindWindowWith(IDC_PROGRESS_BAR)) != nullptr; }))
+            {
+                ADD_FAILURE() << "no progress window";
+                Device().SetFaults({});
+                return;
+            }
+            // Its lines are coming, or the scanner holds them back.
+            EXPECT_TRUE(test::Eventually([&] { return Settings().m_previewDone || Device().IsHeld(); }));
+            test::TryOnThreadOf(HostWindow(), [&] { sentDuringPass = IsWindowVisible(progress) ? 1 : 0; });
+            // The host may take it after this script, when the progress window has gone.
+            PostToHost(
+                [&postedDuringPass, progress] { postedDuringPass = IsWindowVisible(progress) ? 1 : 0; });
+            EXPECT_TRUE(test::Eventually([&] { return postedDuringPass >= 0; }));
+            test::Screenshot(progress, std::string("zoom-out-progress-") + c.scanner);
+            test::Screenshot(m_window, std::string("zoom-out-pass-") + c.scanner);
+            test::Click(progress, IDCANCEL);
+        });
+        test::Click(Control(IDC_ADVANCED_ZOOM));
+        user.Join();
+        WaitUntilIdle();
+        test::Screenshot(m_window, std::string("zoom-out-cancelled-") + c.scanner);
+        EXPECT_EQ(sentDuringPass, 1) << "the host's thread did not answer a sent message during the pass";
+        EXPECT_EQ(postedDuringPass, 1) << "the host's thread did not take a posted message during the pass";
+        EXPECT_GT(Device().FailureCount(), unfinishedPasses) << "the pass ran to its end";
+        // The scanner holds part of the document now, and the zoomed preview has gone with it.
+        EXPECT_FALSE(Settings().m_zoomed);
+        EXPECT_FALSE(Settings().m_previewDone);
+        EXPECT_FALSE(FindWindowWith(IDC_PROGRESS_BAR));
+
+        Device().SetFaults({});
+        Device().SetTimeScale(0);
+        Preview();
+        EXPECT_TRUE(Settings().m_previewDone) << "the scanner is usable again";
+    }
+}
+
+TEST_F(MainWindowTest, DisablingTheSessionDuringTheZoomOutPassKeepsNoPartOfIt)
 {
     ZoomOnAFrameThen({.heldProgress = 500});
-    const std::wstring said = ZoomOutUntilGivenUp();
-    EXPECT_TRUE(said.starts_with(L"The scanner is not ready.")) << said;
-    WaitUntilIdle();
-    // Half the document stands for none of it.
-    EXPECT_FALSE(Settings().m_zoomed);
+    Settings().m_previewPageRadio = PreviewAtStart::Keep;
+    bool disabled = false;
+    const test::Script host([&] {
+        if (!test::Eventually(
+                [&] { return FindWindowWith(IDC_PROGRESS_BAR) != nullptr && Device().IsHeld(); }))
+        {
+            ADD_FAILURE() << "no progress window";
+            Device().SetFaults({});
+            return;
+        }
+        PostToHost([&] {
+            Source().Disable();
+            disabled = true;
+        });
+    });
+    test::Click(Control(IDC_ADVANCED_ZOOM));
+    RunUntil([&] { return disabled; });
+    host.Join();
+    EXPECT_EQ(Device().Count(HOST_SAVE_PREVIEW), 0) << "part of the document is kept for the next session";
     EXPECT_FALSE(Settings().m_previewDone);
-
+    ExpectHostLeftAlone();
     Device().SetFaults({});
-    Preview();
-    EXPECT_TRUE(Settings().m_previewDone) << "the scanner is usable again";
+}
+
+TEST_F(MainWindowTest, ZoomingInAndOutBringsBackThePictureOfTheWholeDocument)
+{
+    PreviewWithAFrame();
+    const POINT from = PointAt(kFrameFrom);
+    const POINT to = PointAt(kFrameTo);
+    const RECT outline{from.x, from.y, to.x, to.y};
+    const Pixels whole = OnScreen(Picture());
+
+    test::Click(Control(IDC_ADVANCED_ZOOM));
+    WaitUntilIdle();
+    ASSERT_TRUE(Settings().m_zoomed);
+
+    test::Click(Control(IDC_ADVANCED_ZOOM));
+    WaitUntilIdle();
+    ASSERT_FALSE(Settings().m_zoomed);
+    ASSERT_TRUE(Settings().m_previewDone);
+    const Pixels again = OnScreen(Picture());
+    test::Screenshot(m_window, "zoomed-out");
+    ASSERT_EQ(again.width, whole.width);
+    ASSERT_EQ(again.height, whole.height);
+    EXPECT_EQ(CountDifferencesBesideOutline(whole, again, outline), 0);
 }
 
 TEST_F(MainWindowTest, AtHighDensityTheWholeFrameStaysOnASmallScreen)
