@@ -1,4 +1,6 @@
-// The scanning window, through the real library: opening it, repainting the preview, and leaving it alone.
+// The scanning window, through the real library: opening it, repainting the preview, leaving it alone, and
+// how long the host waits for its thread while the preview goes back from a zoomed frame to the whole
+// document.
 #include "Bench.h"
 
 #include "ids/Controls.h"
@@ -13,8 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -71,6 +75,8 @@ public:
     }
 
     CWindow Picture() const { return m_picture; }
+    sim::Device& Device() { return m_device; }
+    STAT_BLOCK& Settings() const { return m_source.Settings(); }
 
     /// As a line of a new preview would: one pixel of it, in the library's own configuration.
     void ChangePreview() const
@@ -279,5 +285,129 @@ const bench::Benchmark kIdle(L"window-idle", [] {
     ReportIdle("Idle window in advanced mode", session, floor);
     session.OpenFloatingWindows();
     ReportIdle("Idle with all floating windows", session, floor);
+});
+
+/// The device's time at this scale sends a preview of the whole platen at some 32 lines a second.
+constexpr double kSlowScanner = 17;
+/// Enough to warm the lamp up before the pass that is measured.
+constexpr double kQuickScanner = 0.01;
+constexpr DWORD kProbeInterval = 20;
+constexpr UINT WM_PROBE = WM_APP + 1;
+
+/// A window of the host's that notes how long each posted message waited for the host's thread.
+class Probe
+{
+public:
+    Probe()
+    {
+        WNDCLASSW kind{};
+        kind.lpfnWndProc = WindowProc;
+        kind.hInstance = ::GetModuleHandleW(nullptr);
+        kind.lpszClassName = kClassName;
+        ::RegisterClassW(&kind);
+        m_window =
+            ::CreateWindowW(kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, kind.hInstance, this);
+        ::SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~Probe()
+    {
+        Stop();
+        ::DestroyWindow(m_window);
+        ::UnregisterClassW(kClassName, ::GetModuleHandleW(nullptr));
+    }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+
+    /// From now on, another thread each sends and posts a message to it, one after another.
+    void Start()
+    {
+        m_sender = std::thread([this] {
+            while (!m_stop)
+            {
+                const ULONGLONG sent = ::GetTickCount64();
+                DWORD_PTR result = 0;
+                ::SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, INFINITE, &result);
+                Longest(m_longestSent, ::GetTickCount64() - sent);
+                ::Sleep(kProbeInterval);
+            }
+        });
+        m_poster = std::thread([this] {
+            while (!m_stop)
+            {
+                m_taken = false;
+                ::PostMessageW(m_window, WM_PROBE, 0, static_cast<LPARAM>(::GetTickCount64()));
+                while (!m_taken && !m_stop)
+                    ::Sleep(1);
+                ::Sleep(kProbeInterval);
+            }
+        });
+    }
+
+    void Stop()
+    {
+        m_stop = true;
+        if (m_sender.joinable())
+            m_sender.join();
+        if (m_poster.joinable())
+            m_poster.join();
+    }
+
+    double LongestSent() const { return static_cast<double>(m_longestSent); }
+    double LongestPosted() const { return static_cast<double>(m_longestPosted); }
+
+private:
+    static constexpr wchar_t kClassName[] = L"ZoomOutProbe";
+
+    static void Longest(std::atomic<ULONGLONG>& longest, ULONGLONG value)
+    {
+        if (value > longest)
+            longest = value;
+    }
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_PROBE)
+        {
+            auto* probe = reinterpret_cast<Probe*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+            Longest(probe->m_longestPosted, ::GetTickCount64() - static_cast<ULONGLONG>(lParam));
+            probe->m_taken = true;
+            return 0;
+        }
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    HWND m_window = nullptr;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_taken = false;
+    std::atomic<ULONGLONG> m_longestSent = 0;
+    std::atomic<ULONGLONG> m_longestPosted = 0;
+    std::thread m_sender;
+    std::thread m_poster;
+};
+
+const bench::Benchmark kZoomOut(L"window-zoom-out", [] {
+    PreviewedSession session;
+    const HWND window = sim::DataSource::MainWindow();
+    STAT_BLOCK& stat = session.Settings();
+    session.Device().SetTimeScale(kQuickScanner);
+    test::Click(window, IDC_ADVANCED_ZOOM);
+    if (!stat.m_zoomed || !stat.m_previewDone)
+        throw std::runtime_error("The preview did not zoom in");
+
+    session.Device().SetTimeScale(kSlowScanner);
+    Probe probe;
+    probe.Start();
+    const double took = bench::MillisecondsOnce([&] { test::Click(window, IDC_ADVANCED_ZOOM); });
+    probe.Stop();
+    if (stat.m_zoomed || !stat.m_previewDone)
+        throw std::runtime_error("The preview did not zoom out");
+
+    bench::Report({.name = "Zooming out at 32 lines a second", .value = took / 1000, .unit = "s"});
+    bench::Report({.name = "Meanwhile, the longest wait of a sent message",
+                   .value = probe.LongestSent(),
+                   .target = 100});
+    bench::Report({.name = "Meanwhile, the longest wait of a posted message",
+                   .value = probe.LongestPosted(),
+                   .target = 100});
 });
 } // namespace
