@@ -32,16 +32,20 @@ Texts LoadTexts(std::wstring_view code)
 }
 
 /// What the code relies on in a text: its placeholders, in their order, and the bars of a file filter.
+/// Percent signs ("%%") are counted but not placed, since a language may put one on either side of its
+/// number.
 std::wstring Skeleton(std::wstring_view text)
 {
     std::wstring skeleton;
+    std::wstring signs;
     for (size_t at = 0; (at = text.find_first_of(L"%|", at)) != text.npos;)
     {
         const size_t length = text[at] == L'%' ? 2 : 1;
-        skeleton += text.substr(at, length);
+        const std::wstring_view part = text.substr(at, length);
+        (part == L"%%" ? signs : skeleton) += part;
         at += length;
     }
-    return skeleton;
+    return skeleton + signs;
 }
 
 std::wstring Code(int menuId)
