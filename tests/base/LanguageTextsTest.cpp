@@ -5,6 +5,7 @@
 #include "base/Paths.h"
 #include "base/Strings.h"
 #include "ids/Strings.h"
+#include "platform/Gdi.h"
 #include "platform/Module.h"
 #include "support/Accelerators.h"
 
@@ -185,6 +186,34 @@ TEST(LanguageTexts, NoThaiTextBreaksBetweenANumberAndItsUnit)
     ASSERT_FALSE(thai.empty());
     for (const auto& [id, text] : thai)
         EXPECT_FALSE(std::regex_search(text, breakable)) << "text " << id << " " << Spelled(text);
+}
+
+// The film exposure button is laid out once, for the wider of the two texts that it then shows in turn.
+TEST(LanguageTexts, TheExposureButtonIsLaidOutForTheWiderOfItsTexts)
+{
+    const CMeasuringDC dc;
+    for (const int menuId : ListInstalledLanguages(GetModuleFolder()))
+    {
+        const std::wstring code = Code(menuId);
+        SCOPED_TRACE(testing::PrintToString(code));
+        Texts texts = LoadTexts(code);
+        const int points = code == L"JPN" || code == L"CHS" || code == L"CHT" ? 9 : 8;
+        const CFont font(::CreateFontW(-::MulDiv(points, ::GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0,
+                                       FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg"));
+        const CSelectObject selected(dc, font.Get());
+        const auto width = [&](int id) {
+            SIZE size{};
+            ::GetTextExtentPoint32W(dc, texts[id].c_str(), static_cast<int>(texts[id].size()), &size);
+            return size.cx;
+        };
+
+        const std::wstring& widest = texts[IDS_EXPOSURE_BUTTON_WIDEST];
+        EXPECT_TRUE(widest == texts[IDS_EXPOSURE_FOR_ALL] || widest == texts[IDS_EXPOSURE_FOR_EACH])
+            << "the button is laid out for a text that it never shows";
+        EXPECT_GE(width(IDS_EXPOSURE_BUTTON_WIDEST),
+                  std::max(width(IDS_EXPOSURE_FOR_ALL), width(IDS_EXPOSURE_FOR_EACH)));
+    }
 }
 
 // A percentage that the library shows in a field is read back from it, so it holds the number, the sign and
