@@ -178,10 +178,12 @@ TEST(LanguageTexts, EveryTextThatTheCodeReadsHoldsOnlyWhatTheCodeExpects)
 }
 
 // Thai leaves no space between words, so each space is where a line may break; the one between a number and
-// its unit is a no-break space, or "8" would end one line and "bits" start the next.
+// its unit, or the word that counts it, is a no-break space, or "8" would end one line and "bits" start the
+// next.
 TEST(LanguageTexts, NoThaiTextBreaksBetweenANumberAndItsUnit)
 {
-    const std::wregex breakable(L"(\\d|%[ds]) (บิต|ซม\\.|มม\\.|นิ้ว|พิกเซล|นาที|ชั่วโมง|วินาที|เปอร์เซ็นต์|dpi|[KMG]B)");
+    const std::wregex breakable(
+        L"(\\d|%[ds]) (บิต|ซม\\.|มม\\.|นิ้ว|พิกเซล|นาที|ชั่วโมง|วินาที|เปอร์เซ็นต์|รายการ|อักขระ|dpi|[KMG]B)");
     const Texts thai = LoadTexts(L"THA");
     ASSERT_FALSE(thai.empty());
     for (const auto& [id, text] : thai)
