@@ -33,6 +33,14 @@ TEST(NamedList, TrimsBlanksOfBothWidths)
     EXPECT_EQ(TrimName(L" \u3000"), L"");
 }
 
+TEST(NamedList, ANameIsTheSameWhateverDirectionMarksItsTextCarries)
+{
+    EXPECT_TRUE(IsSameName(L"\u0625\u0636\u0627\u0641\u0629...", L"\u0625\u0636\u0627\u0641\u0629...\u200F"));
+    EXPECT_TRUE(IsSameName(L"\u202BAdd\u202C", L"Add"));
+    EXPECT_FALSE(IsSameName(L"Add ", L"Add"));
+    EXPECT_FALSE(IsSameName(L"Add", L"add"));
+}
+
 TEST(NamedList, IdsFollowPositions)
 {
     std::vector<OUTPUT_SIZE> list;

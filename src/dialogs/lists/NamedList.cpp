@@ -4,10 +4,22 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 
 namespace
 {
 constexpr std::wstring_view kBlanks = L" \u3000";
+// The marks and embeddings that steer the direction of a text, and draw nothing.
+constexpr std::wstring_view kDirectionMarks =
+    L"\u200E\u200F\u061C\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069";
+
+std::wstring WithoutDirectionMarks(std::wstring_view text)
+{
+    std::wstring shown;
+    std::ranges::copy_if(text, std::back_inserter(shown),
+                         [](wchar_t c) { return kDirectionMarks.find(c) == std::wstring_view::npos; });
+    return shown;
+}
 
 /// The number that a name takes up: the one after the base and a separator, or 1 when there is none.
 std::optional<long> NumberOf(std::wstring_view name, std::wstring_view base)
@@ -28,6 +40,11 @@ std::wstring TrimName(std::wstring_view text)
     if (first == std::wstring_view::npos)
         return {};
     return std::wstring(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+}
+
+bool IsSameName(std::wstring_view typed, std::wstring_view text)
+{
+    return WithoutDirectionMarks(typed) == WithoutDirectionMarks(text);
 }
 
 std::wstring ProposeName(std::wstring_view base, std::span<const std::wstring> names)

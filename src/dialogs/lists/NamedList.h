@@ -17,6 +17,10 @@ std::wstring TrimName(std::wstring_view text);
 /// The base, or failing that "base-2", "base-3" and so on: the first whose number none of the names has.
 std::wstring ProposeName(std::wstring_view base, std::span<const std::wstring> names);
 
+/// Whether the two are the same name to a reader: a text of the language's own, such as "Add or delete...",
+/// may carry direction marks for its display that nobody types.
+bool IsSameName(std::wstring_view typed, std::wstring_view text);
+
 std::optional<int> FindName(std::span<const std::wstring> names, std::wstring_view name);
 
 template <class Entry>

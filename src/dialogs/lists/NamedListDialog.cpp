@@ -91,7 +91,7 @@ void CNamedListDialog::UpdateSaveButton()
 
 bool CNamedListDialog::IsTextOf(std::span<const int> stringIds, const std::wstring& name)
 {
-    return std::ranges::any_of(stringIds, [&](int id) { return LoadResString(id) == name; });
+    return std::ranges::any_of(stringIds, [&](int id) { return IsSameName(name, LoadResString(id)); });
 }
 
 void CNamedListDialog::OnNameChange()
