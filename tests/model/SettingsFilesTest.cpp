@@ -594,12 +594,7 @@ public:
     {
     }
 
-    void Add(const FileItems& items)
-    {
-        const std::string bytes = Encode(items);
-        DWORD written = 0;
-        EXPECT_TRUE(WriteFile(m_file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-    }
+    void Add(const FileItems& items) { Write(Encode(items)); }
 
     /// Black, as far as the reader can tell.
     void AddImage(uint32_t base, int width, int height)
@@ -617,19 +612,19 @@ public:
              {base + 7, BytesOf(bmi)},
              {base + 8, BytesOf(height)},
              {base + 9, BytesOf(0)}});
-        Add({{base + 10, ""}});
-        LARGE_INTEGER header{};
-        header.QuadPart = -4;
+        Write(BytesOf(base + 10) + BytesOf(size));
         LARGE_INTEGER pixels{};
         pixels.QuadPart = size;
-        const int32_t length = size;
-        DWORD written = 0;
-        EXPECT_TRUE(SetFilePointerEx(m_file, header, nullptr, FILE_CURRENT) &&
-                    WriteFile(m_file, &length, sizeof(length), &written, nullptr) &&
-                    SetFilePointerEx(m_file, pixels, nullptr, FILE_CURRENT));
+        EXPECT_TRUE(SetFilePointerEx(m_file, pixels, nullptr, FILE_CURRENT));
     }
 
 private:
+    void Write(const std::string& bytes)
+    {
+        DWORD written = 0;
+        EXPECT_TRUE(WriteFile(m_file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    }
+
     CHandle m_file;
 };
 
