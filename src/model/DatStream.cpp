@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <new>
 #include <utility>
 
 namespace
@@ -12,17 +13,30 @@ constexpr int32_t kFormatVersion = 3;
 
 // Takes several thumbnails at a time and still fits the processor's cache. Larger images go past it.
 constexpr size_t kBufferSize = size_t{256} * 1024;
+
+std::unique_ptr<std::byte[]> NewBuffer() noexcept
+{
+    try
+    {
+        return std::make_unique_for_overwrite<std::byte[]>(kBufferSize);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
 } // namespace
 
 DAT_STREAM::DAT_STREAM(std::wstring path, bool store, decltype(&::WriteFile) write)
     : m_direction(store ? Direction::Store : Direction::Load), m_path(std::move(path)), m_write(write),
-      m_buffer(std::make_unique_for_overwrite<std::byte[]>(kBufferSize))
+      m_buffer(NewBuffer())
 {
     m_file.Reset(store ? ::CreateFileW(NewFilePath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr)
                        : ::CreateFileW(m_path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-    m_good = m_file.Get() != nullptr;
+    // The host may have used up the memory; the files then stay as they are.
+    m_good = m_buffer && m_file.Get() != nullptr;
     int32_t version = kFormatVersion;
     SerializeInt(kFormatTag, version);
     Require(version == kFormatVersion); // Another format would be read as wrong items.
@@ -112,6 +126,24 @@ void DAT_STREAM::Bytes(std::span<std::byte> bytes)
         Write(bytes);
     else if (m_good && IsLoading())
         Read(bytes);
+}
+
+void DAT_STREAM::Skip(uint32_t tag, size_t length)
+{
+    if (!IsLoading())
+        return;
+    Require(Header(tag, length) == length);
+    if (!m_good)
+        return;
+    const size_t buffered = std::min(length, m_unread.size());
+    m_unread = m_unread.subspan(buffered);
+    LARGE_INTEGER distance{};
+    distance.QuadPart = static_cast<LONGLONG>(length - buffered);
+    LARGE_INTEGER at{};
+    LARGE_INTEGER size{};
+    // A file that ends inside the item fails here, as reading its bytes would.
+    m_good = ::SetFilePointerEx(m_file, distance, &at, FILE_CURRENT) && ::GetFileSizeEx(m_file, &size) &&
+             at.QuadPart <= size.QuadPart;
 }
 
 std::wstring DAT_STREAM::NewFilePath() const

@@ -120,6 +120,8 @@ public:
     void Item(uint32_t tag, std::span<std::byte> bytes);
     /// Bytes without a header.
     void Bytes(std::span<std::byte> bytes);
+    /// Reading only: a header that must give this length, and the bytes passed over without holding them.
+    void Skip(uint32_t tag, size_t length);
 
 private:
     enum class Direction

@@ -127,11 +127,7 @@ bool DIB_IMAGE::AllocateForOverwrite(int width, int height)
     m_height = std::max(height, 0);
     m_dirty = 1;
     m_bmi = {};
-    m_bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    m_bmi.bmiHeader.biWidth = m_width;
-    m_bmi.bmiHeader.biHeight = m_height;
-    m_bmi.bmiHeader.biPlanes = 1;
-    m_bmi.bmiHeader.biBitCount = 24;
+    m_bmi.bmiHeader = DibHeader(m_width, m_height);
 
     const uint64_t size = static_cast<uint64_t>(DibRowSize(m_width)) * m_height;
     if (size > 0 && size <= std::numeric_limits<int32_t>::max())
@@ -148,6 +144,17 @@ std::span<uint8_t> DIB_IMAGE::Row(int y)
 std::span<const uint8_t> DIB_IMAGE::Row(int y) const
 {
     return RowOf(*this, y);
+}
+
+BITMAPINFOHEADER DibHeader(int width, int height)
+{
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biWidth = std::max(width, 0);
+    header.biHeight = std::max(height, 0);
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    return header;
 }
 
 void FreeDibImage(DIB_IMAGE& image)

@@ -70,6 +70,9 @@ constexpr int64_t DibRowSize(int width)
     return (int64_t{width} * 3 + 3) & ~int64_t{3};
 }
 
+/// The header of a 24-bit bottom-up image of this size, as the system reads it. Negative sides count as 0.
+BITMAPINFOHEADER DibHeader(int width, int height);
+
 /// Frees the pixels; the other fields stay.
 void FreeDibImage(DIB_IMAGE& image);
 

@@ -143,8 +143,13 @@ void SerializeWindowPart(DAT_STREAM& stream, CConfiguration& config, STAT_BLOCK&
 
     const bool withImages = KeepsImages(stat);
     SerializeAreas(stream, config, areaCount, withImages);
+    // The preview is the ground of every picture, and the areas' own images can be made again from it.
+    const auto makeRoom = [&] {
+        for (CAreaSetting& area : config.Areas())
+            area.ReleaseImages();
+    };
     if (withImages)
-        SerializeDibImage(stream, config.m_previewImage, kPreviewImageTag);
+        SerializeDibImage(stream, config.m_previewImage, kPreviewImageTag, makeRoom);
     else if (stream.IsLoading() && stream.IsGood())
         ForgetPreview(stat);
     SerializeDetection(stream, config);

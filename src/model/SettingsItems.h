@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 /// The most pixel bytes that one image may have in a file.
@@ -30,8 +31,10 @@ void SerializeQuad(DAT_STREAM& stream, uint32_t tag, QUAD& quad);
 void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base, bool withImages,
                           Within<int> serials = {INT_MIN, INT_MAX});
 
-/// An image is taken whole or not at all, so that its size always fits its pixels.
-void SerializeDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base);
+/// An image is taken whole or not at all, so that its size always fits its pixels. Gives true when reading
+/// left out pixels that the file held. When memory is short, makeRoom is called once before giving up.
+bool SerializeDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base,
+                       const std::function<void()>& makeRoom = {});
 
 // A list is a tag, a count of at most 64 and the entries. An entry with an impossible value is left out, and
 // those after it move up.

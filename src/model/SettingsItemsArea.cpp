@@ -6,9 +6,10 @@
 #include "model/SettingsRules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
-#include <vector>
 
 namespace
 {
@@ -139,34 +140,51 @@ void SerializeBlob(DAT_STREAM& stream, uint32_t tag, DIB_IMAGE& image)
         stream.Item(tag, std::as_writable_bytes(std::span(image.m_bits, image.m_dataSize)));
 }
 
-/// An image that is not whole is left out, and reading goes on after its pixels.
-void LoadDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base)
+/// Kept images may be more than a 32-bit process can hold. An image is taken only when, beside it, the
+/// session still finds room for its own pictures and for the next preview.
+bool AllocateKept(DIB_IMAGE& image)
+{
+    constexpr size_t kRoomForSession = size_t{128} << 20;
+    if (!image.AllocateForOverwrite(image.m_width, image.m_height))
+        return false;
+    const std::unique_ptr<void, decltype(&std::free)> room(std::malloc(kRoomForSession), &std::free);
+    if (!room)
+        FreeDibImage(image);
+    return image.HasPixels();
+}
+
+/// An image that is not whole, or that the process cannot hold, is left out, and reading goes on after its
+/// pixels. Gives whether the file's pixels were left out.
+bool LoadDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base, const std::function<void()>& makeRoom)
 {
     DIB_IMAGE loaded;
     const int refusals = stream.Refusals();
     const int32_t size = SerializeImageDescription(stream, loaded, base);
-    bool whole = stream.Refusals() == refusals && size == DibRowSize(loaded.m_width) * loaded.m_height;
+    // The system reads as many pixels as the header says, so it must be the one that fits them.
+    const BITMAPINFOHEADER expected = DibHeader(loaded.m_width, loaded.m_height);
+    const bool whole = stream.Refusals() == refusals &&
+                       size == DibRowSize(loaded.m_width) * loaded.m_height &&
+                       (size == 0 || std::memcmp(&expected, &loaded.m_bmi.bmiHeader, sizeof(expected)) == 0);
+    bool held = size == 0;
     if (size > 0 && stream.IsGood())
     {
-        // The system reads as many pixels as the header says, so it must be the one that fits them.
-        const BITMAPINFOHEADER stored = loaded.m_bmi.bmiHeader;
-        whole = whole && loaded.AllocateForOverwrite(loaded.m_width, loaded.m_height) &&
-                std::memcmp(&stored, &loaded.m_bmi.bmiHeader, sizeof(stored)) == 0;
-        if (whole)
+        held = whole && AllocateKept(loaded);
+        if (whole && !held && makeRoom)
         {
+            makeRoom();
+            held = AllocateKept(loaded);
+        }
+        if (held)
             SerializeBlob(stream, base + 10, loaded);
-        }
         else
-        {
-            std::vector<std::byte> pixels(static_cast<size_t>(size));
-            stream.Item(base + 10, pixels);
-        }
+            stream.Skip(base + 10, static_cast<size_t>(size));
     }
     if (!stream.IsGood())
-        return;
+        return false;
     if (!whole)
         stream.Refuse();
-    image = whole ? std::move(loaded) : DIB_IMAGE{};
+    image = whole && held ? std::move(loaded) : DIB_IMAGE{};
+    return size > 0 && !image.HasPixels();
 }
 } // namespace
 
@@ -207,10 +225,13 @@ void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base,
 
     if (withImages)
     {
-        SerializeDibImage(stream, area.m_thumbImage, base + 256);
-        SerializeDibImage(stream, area.m_frameInputImage, base + 512);
-        SerializeDibImage(stream, area.m_frameImage, base + 768);
+        bool leftOut = SerializeDibImage(stream, area.m_thumbImage, base + 256);
+        leftOut = SerializeDibImage(stream, area.m_frameInputImage, base + 512) || leftOut;
+        leftOut = SerializeDibImage(stream, area.m_frameImage, base + 768) || leftOut;
         area.m_frameImage.m_dirty = 1;
+        // The data-source module makes the area's images again from the preview that it holds.
+        if (leftOut)
+            area.m_changed = TRUE;
     }
     else if (stream.IsLoading() && stream.IsGood())
     {
@@ -218,14 +239,13 @@ void SerializeAreaSetting(DAT_STREAM& stream, CAreaSetting& area, uint32_t base,
     }
 }
 
-void SerializeDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base)
+bool SerializeDibImage(DAT_STREAM& stream, DIB_IMAGE& image, uint32_t base,
+                       const std::function<void()>& makeRoom)
 {
     if (stream.IsLoading())
-    {
-        LoadDibImage(stream, image, base);
-        return;
-    }
+        return LoadDibImage(stream, image, base, makeRoom);
     const ImageLock lock;
     SerializeImageDescription(stream, image, base);
     SerializeBlob(stream, base + 10, image);
+    return false;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace
 {
@@ -99,6 +100,21 @@ bool IsPossibleFavorite(const StoredFavorite& stored, int position)
            IsNamedEntry(stored, kFirstFavoriteId + position);
 }
 
+/// False when memory is short; the entry is then left out as an impossible one is.
+template <class Entry>
+bool Append(std::vector<Entry>& list, const Entry& entry) noexcept
+{
+    try
+    {
+        list.push_back(entry);
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+}
+
 /// The rule is given each entry with its position in the file, and may mend it. Gives what leaving entries
 /// out did to the ids, which start at the first id.
 template <class Entry, class Rule>
@@ -117,11 +133,8 @@ std::vector<Renumbering> SerializeList(DAT_STREAM& stream, uint32_t tag, std::ve
         stream.Bytes(std::as_writable_bytes(std::span(&entry, 1)));
         if (!stream.IsLoading() || !stream.IsGood())
             continue;
-        if (rule(entry, static_cast<int>(position)))
-        {
-            list.push_back(entry);
+        if (rule(entry, static_cast<int>(position)) && Append(list, entry))
             continue;
-        }
         stream.Refuse();
         const int remaining = static_cast<int>(count - leftOut.size());
         leftOut.push_back({firstId, remaining, static_cast<int>(position - leftOut.size())});
@@ -197,7 +210,11 @@ void SerializeFavoriteSettingList(DAT_STREAM& stream, uint32_t tag, std::vector<
     if (stream.IsLoading())
     {
         Renumber(stored, kFirstFavoriteId);
-        list.resize(stored.size());
-        std::ranges::transform(stored, list.begin(), FromStored);
+        list.clear();
+        for (const StoredFavorite& favorite : stored)
+        {
+            if (!Append(list, FromStored(favorite)))
+                break;
+        }
     }
 }

@@ -85,19 +85,28 @@ bool CanWriteTo(const std::wstring& folder)
 }
 } // namespace
 
+FolderVerdict JudgeChosenFolder(int attempt, bool writable, std::optional<std::uint64_t> freeBytes)
+{
+    if (!writable)
+        return FolderVerdict::NotWritable;
+    if (attempt >= kMaxAttempts || freeBytes.value_or(0) >= kMinimumFreeBytes)
+        return FolderVerdict::Accepted;
+    return FolderVerdict::DiskFull;
+}
+
 bool ChooseFolder(const std::wstring& prompt, CWindow owner, std::wstring& path)
 {
     return ChooseFolder([&](const std::wstring& start) { return BrowseForFolder(prompt, owner, start); },
                         owner, path);
 }
 
-bool ChooseFolder(const FolderBrowser& browse, CWindow owner, std::wstring& path)
+bool ChooseFolder(const FolderBrowser& browse, CWindow owner, std::wstring& path, const FreeSpace& freeBytes)
 {
     std::wstring start = path;
     if (start.ends_with(L'\\') && !::PathIsRootW(start.c_str()))
         start.pop_back();
 
-    for (int attempt = 0; attempt < kMaxAttempts; ++attempt)
+    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt)
     {
         std::optional<std::wstring> folder = browse(start);
         if (!folder || ::PathIsUNCW(folder->c_str()))
@@ -106,12 +115,15 @@ bool ChooseFolder(const FolderBrowser& browse, CWindow owner, std::wstring& path
             folder->push_back(L'\\');
 
         const bool writable = CanWriteTo(*folder);
-        if (writable && GetFreeBytes(*folder).value_or(0) >= kMinimumFreeBytes)
+        const std::optional<std::uint64_t> room = writable ? freeBytes(*folder) : std::nullopt;
+        const FolderVerdict verdict = JudgeChosenFolder(attempt, writable, room);
+        if (verdict == FolderVerdict::Accepted)
         {
             path = *folder;
             return true;
         }
-        ShowMessageByNumber(writable ? MessageNumber::FolderDiskFull : MessageNumber::FolderNotWritable,
+        ShowMessageByNumber(verdict == FolderVerdict::DiskFull ? MessageNumber::FolderDiskFull
+                                                               : MessageNumber::FolderNotWritable,
                             owner);
         // The host may have ended the session while the box was up.
         if (owner && !owner.IsWindow())

@@ -14,8 +14,10 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -565,6 +567,178 @@ TEST_F(SettingsFiles, NeitherPointersNorPaddingReachTheFile)
     const std::string stored = Get(kUser).substr(12 + 2 * (8 + 144) + 2 * (8 + 516) + 8);
     EXPECT_EQ(stored[4 + 0x412], 0);
     EXPECT_EQ(stored.substr(4712 + 8680 + 80, 4), BytesOf(0));
+}
+
+TEST_F(SettingsFiles, PixelsPassedOverMustStillBeInTheFile)
+{
+    for (const bool cut : {false, true})
+    {
+        Restart();
+        FileItems items = MainFile(Config());
+        Find(items, 65536 + 4).bytes = BytesOf(5); // The height no longer fits the pixels.
+        const auto pixels = std::ranges::find(items, 65536U + 10, &FileItem::tag);
+        const std::string file = Encode(cut ? FileItems(items.begin(), pixels + 1) : items);
+        Put(kMain, file.substr(0, file.size() - (cut ? 1 : 0)));
+        EXPECT_EQ(Load(), !cut);
+        EXPECT_FALSE(Config().m_previewImage.HasPixels());
+        EXPECT_EQ(Config().m_detectedQuads.size(), cut ? 0U : 2U);
+    }
+}
+
+/// A settings file whose pixels are holes: it claims gigabytes and takes no room on the disk.
+class SparseFile
+{
+public:
+    explicit SparseFile(const wchar_t* name)
+        : m_file(CreateFileW(PathOf(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr))
+    {
+    }
+
+    void Add(const FileItems& items) { Write(Encode(items)); }
+
+    /// Black, as far as the reader can tell.
+    void AddImage(uint32_t base, int width, int height)
+    {
+        const int32_t size = static_cast<int32_t>(DibRowSize(width) * height);
+        BITMAPINFO bmi{};
+        bmi.bmiHeader = DibHeader(width, height);
+        Add({{base, BytesOf(size)},
+             {base + 1, BytesOf(uint16_t{3})},
+             {base + 2, BytesOf(uint16_t{8})},
+             {base + 3, BytesOf(width)},
+             {base + 4, BytesOf(height)},
+             {base + 5, BytesOf(0)},
+             {base + 6, BytesOf(0)},
+             {base + 7, BytesOf(bmi)},
+             {base + 8, BytesOf(height)},
+             {base + 9, BytesOf(0)}});
+        Write(BytesOf(base + 10) + BytesOf(size));
+        LARGE_INTEGER pixels{};
+        pixels.QuadPart = size;
+        EXPECT_TRUE(SetFilePointerEx(m_file, pixels, nullptr, FILE_CURRENT));
+    }
+
+private:
+    void Write(const std::string& bytes)
+    {
+        DWORD written = 0;
+        EXPECT_TRUE(WriteFile(m_file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    }
+
+    CHandle m_file;
+};
+
+/// Reserves all the free address space of the process but one block, as the host's own modules and data
+/// would in a 32-bit process. Whatever needs more than the block finds no room.
+class ScarceAddressSpace
+{
+public:
+    explicit ScarceAddressSpace(size_t room)
+    {
+        constexpr size_t kLeast = size_t{64} << 10;
+        m_blocks.reserve(4096);
+        void* const kept = VirtualAlloc(nullptr, room, MEM_RESERVE, PAGE_NOACCESS);
+        for (size_t size = size_t{1} << 30; size >= kLeast; size /= 2)
+        {
+            while (m_blocks.size() < m_blocks.capacity())
+            {
+                void* const block = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS);
+                if (!block)
+                    break;
+                m_blocks.push_back(block);
+            }
+        }
+        VirtualFree(kept, 0, MEM_RELEASE);
+    }
+    ~ScarceAddressSpace()
+    {
+        for (void* block : m_blocks)
+            VirtualFree(block, 0, MEM_RELEASE);
+    }
+    ScarceAddressSpace(const ScarceAddressSpace&) = delete;
+    ScarceAddressSpace& operator=(const ScarceAddressSpace&) = delete;
+
+private:
+    std::vector<void*> m_blocks;
+};
+
+/// Thirty areas, each with three images just under the limit, and the preview: up to 2.4 GB of pixels.
+void PutLargeImages(const CConfiguration& config, SIZE areaImage, SIZE preview)
+{
+    const FileItems file = MainFile(config);
+    const auto areasStart = std::ranges::find(file, 1282U, &FileItem::tag) + 1;
+    const auto areasEnd = std::ranges::find(file, 1536U, &FileItem::tag);
+    SparseFile sparse(kMain);
+    FileItems settings(file.begin(), areasStart);
+    Find(settings, 1280).bytes = BytesOf(kMaxAreas);
+    sparse.Add(settings);
+    for (uint32_t n = 0; n < kMaxAreas; ++n)
+    {
+        FileItems area;
+        for (auto item = areasStart; item != areasEnd; ++item)
+        {
+            if (item->tag > 4096 && item->tag < 4096 + 256)
+                area.push_back({item->tag - 4096 + n * 4096, item->bytes});
+        }
+        Find(area, n * 4096 + 4).bytes = BytesOf(FALSE); // Its images were fetched.
+        sparse.Add(area);
+        for (const uint32_t image : {256, 512, 768})
+            sparse.AddImage(n * 4096 + image, areaImage.cx, areaImage.cy);
+    }
+    sparse.AddImage(65536, preview.cx, preview.cy);
+    sparse.Add(FileItems(areasEnd, file.end()));
+}
+
+TEST_F(SettingsFiles, KeptImagesBeyondWhatTheProcessCanHoldAreLeftOutAndTheSettingsStay)
+{
+    if (sizeof(void*) > 4)
+        GTEST_SKIP() << "A 64-bit process holds every image that a file may have.";
+    constexpr SIZE kLarge{2900, 3000};
+    constexpr SIZE kSmall{637, 877};
+    // The areas' images make way for a large preview; beside a small one, some of them fit.
+    for (const SIZE preview : {kLarge, kSmall})
+    {
+        SCOPED_TRACE(preview.cx);
+        Restart();
+        PutLargeImages(Config(), kLarge, preview);
+        {
+            const ScarceAddressSpace scarce(size_t{400} << 20);
+            ASSERT_TRUE(Load());
+            // The session still has room for its work.
+            EXPECT_TRUE(std::unique_ptr<std::byte[]>(new (std::nothrow) std::byte[size_t{100} << 20]));
+        }
+        const auto heldImages = [](const CAreaSetting& area) {
+            return std::array{area.m_thumbImage.HasPixels(), area.m_frameInputImage.HasPixels(),
+                              area.m_frameImage.HasPixels()};
+        };
+        std::vector<std::array<bool, 3>> held;
+        for (const CAreaSetting& area : Config().Areas())
+            held.push_back(heldImages(area));
+        EXPECT_EQ(held.front()[0], preview.cx == kSmall.cx);
+        EXPECT_FALSE(held.back()[0]);
+
+        const auto readAlike = [&] {
+            EXPECT_EQ(Config().m_stat.m_areaCount, kMaxAreas);
+            EXPECT_EQ(Config().m_previewImage.m_width, preview.cx);
+            EXPECT_TRUE(Config().m_previewImage.HasPixels() && Config().m_stat.m_previewDone);
+            for (int n = 0; n < kMaxAreas; ++n)
+            {
+                const CAreaSetting& area = Config().m_areas[n];
+                EXPECT_EQ(area.m_resolution, 600);
+                // An area whose images were left out has them made again.
+                EXPECT_EQ(heldImages(area), held[n]) << n;
+                EXPECT_NE(area.m_changed, std::ranges::count(held[n], true) == 3) << n;
+            }
+            // What follows the images is read too.
+            EXPECT_EQ(Config().m_detectedQuads.size(), 2U);
+            EXPECT_EQ(Config().m_thumbnailViewBySource[2], 50);
+        };
+        readAlike();
+        ASSERT_TRUE(Save());
+        Restart();
+        ASSERT_TRUE(Load());
+        readAlike();
+    }
 }
 
 int g_writesLeft = 0;

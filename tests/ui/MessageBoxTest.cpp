@@ -122,6 +122,51 @@ TEST_F(Messages, FolderChooserTakesOnlyAUsableLocalFolder)
     EXPECT_TRUE(::RemoveDirectoryW(folder.c_str())) << "the write test leaves no file behind";
 }
 
+TEST_F(Messages, FolderChooserTakesANearlyFullFolderAtTheTenthChoice)
+{
+    const std::wstring folder = test::TempFolder();
+    int choices = 0;
+    const auto browse = [&](const std::wstring&) {
+        ++choices;
+        return std::optional(folder);
+    };
+    const auto nearlyFull = [](const std::wstring&) { return std::optional<std::uint64_t>(5 << 20); };
+    std::wstring path = L"C:\\Old\\";
+    const test::Script user([] {
+        for (int attempt = 0; attempt < 9; ++attempt)
+            EXPECT_EQ(test::AnswerBox(IDOK), LoadResString(IDS_FOLDER_DISK_FULL));
+    });
+    EXPECT_TRUE(ChooseFolder(browse, nullptr, path, nearlyFull));
+    EXPECT_EQ(choices, 10);
+    EXPECT_EQ(path, folder);
+}
+
+TEST(FolderChooser, AFolderThatCanBeWrittenToIsTakenAtTheLastAttemptWhateverItsRoom)
+{
+    constexpr std::uint64_t kTenMiB = 10 << 20;
+    const struct
+    {
+        int attempt;
+        bool writable;
+        std::optional<std::uint64_t> freeBytes;
+        FolderVerdict verdict;
+    } cases[] = {
+        {1, true, kTenMiB, FolderVerdict::Accepted},
+        {1, true, kTenMiB - 1, FolderVerdict::DiskFull},
+        {1, true, std::nullopt, FolderVerdict::DiskFull},
+        {1, false, kTenMiB, FolderVerdict::NotWritable},
+        {9, true, 0, FolderVerdict::DiskFull},
+        {10, true, 0, FolderVerdict::Accepted},
+        {10, true, std::nullopt, FolderVerdict::Accepted},
+        {10, false, kTenMiB, FolderVerdict::NotWritable},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(JudgeChosenFolder(c.attempt, c.writable, c.freeBytes), c.verdict)
+            << c.attempt << ' ' << c.writable << ' ' << c.freeBytes.value_or(0);
+    }
+}
+
 TEST_F(Messages, FolderBrowserStartsAtTheGivenFolder)
 {
     std::wstring path = L"C:\\users";
