@@ -23,6 +23,7 @@
 
 class CDlgProgress;
 class CDlgScanResult;
+enum class SessionShape;
 
 class CJXVUIApp : public CWinApp, public AppState, public UiState
 {
@@ -117,6 +118,7 @@ private:
     void RequestScanWithoutWindow(SessionState request);
     void CloseBeforeScan();
 
+    SessionShape GetSessionShape() const;
     void StoreSessionState(SessionState state);
     void WakeHost() const;
     void DiscardLostPreview();
