@@ -48,6 +48,12 @@ void CJXVUIApp::RequestClose()
     StoreSessionState(SESSION_CLOSE_REQUESTED);
 }
 
+void CJXVUIApp::OnMainWindowLost()
+{
+    EndProgress(/*completed=*/false);
+    RequestClose();
+}
+
 /// The host hears from us only when its loop has a message to bring, and no window of ours may be ticking.
 void CJXVUIApp::WakeHost() const
 {
