@@ -66,6 +66,8 @@ public:
 
     // Fills in the parent window and the device text.
     bool Enable(bool showWindow, ENABLE_PARAM param);
+    // For the sessions that follow: the host may destroy its window and open another.
+    void SetParentWindow(HWND parent) { m_parent = parent; }
     DISABLE_RESULT Disable();
 
     // Lets the library filter a message, dispatches it unless it was handled, and returns the HostNotify

@@ -78,7 +78,7 @@ CMainFrame::CMainFrame() : m_outer(std::exchange(g_frame, this))
 
 CMainFrame::~CMainFrame()
 {
-    DestroyWindow();
+    DestroyAtSessionEnd();
 
     // A frame whose session has ended may be deleted before or after its successor.
     CMainFrame** link = &g_frame;
@@ -151,6 +151,15 @@ void CMainFrame::OnDestroy()
     if (m_placed)
         StoredPlacement() = GetPlacement(this);
     CFrameWnd::OnDestroy();
+    // The frame belongs to the host's window, and Windows destroys it with that.
+    if (!m_sessionEnding)
+        theApp.OnMainWindowLost();
+}
+
+void CMainFrame::DestroyAtSessionEnd()
+{
+    m_sessionEnding = true;
+    DestroyWindow();
 }
 
 void CMainFrame::OnClose()

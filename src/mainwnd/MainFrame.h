@@ -29,6 +29,8 @@ public:
     /// Shows the frame at the stored placement.
     void ApplyStoredPlacement();
     void CollapsePreviewPane(bool collapse);
+    /// At the end of the session. A frame destroyed in any other way ends the session.
+    void DestroyAtSessionEnd();
 
     // The panes live as long as the frame; they have windows while it has one.
     const std::unique_ptr<CMainTool> m_pMainTool = std::make_unique<CMainTool>();
@@ -63,5 +65,6 @@ private:
     int m_minWidth;
     int m_minHeight;
     bool m_placed = false;
+    bool m_sessionEnding = false;
     CMainFrame* m_outer; ///< What MainFrame() gave before.
 };

@@ -133,7 +133,7 @@ void CMainWindowRunner::DestroyMainWindow()
     m_pMainFrame->m_pMainPage->DestroyToneDialogs();
     m_pMainFrame->m_pMainPage->m_information.DestroyWindow();
     m_hAccel.Reset();
-    m_pMainFrame->DestroyWindow();
+    m_pMainFrame->DestroyAtSessionEnd();
     theApp.m_pMainWnd = nullptr;
     theApp.Retire(std::move(m_pMainFrame));
 }

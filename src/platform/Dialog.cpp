@@ -20,8 +20,10 @@ CDialog::CDialog(int templateId, CWindow parent) : m_templateId(templateId), m_p
 bool CDialog::Create(int templateId, CWindow parent)
 {
     m_templateId = templateId;
-    m_parent = parent;
-    return CreateIndirect(parent);
+    // A window that has gone since would fail the creation. Without it the dialog stands alone, as a modal
+    // one does.
+    m_parent = parent.IsWindow() ? parent : nullptr;
+    return CreateIndirect(m_parent);
 }
 
 int CDialog::DoModal()

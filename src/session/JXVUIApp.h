@@ -23,6 +23,7 @@
 
 class CDlgProgress;
 class CDlgScanResult;
+enum class SessionShape;
 
 class CJXVUIApp : public CWinApp, public AppState, public UiState
 {
@@ -68,6 +69,9 @@ public:
     bool SetSessionState(SessionState state);
     /// Either thread.
     void RequestClose();
+    /// Windows has destroyed the main window with the host's window that owns it. The session can go on no
+    /// further: it ends as by the Close button, and its transfer with it.
+    void OnMainWindowLost();
     /// The HostNotify bit that is due with a message, or without one in the transfer pump.
     std::uint32_t GetHostNotification(const MSG* msg) const;
 
@@ -117,6 +121,7 @@ private:
     void RequestScanWithoutWindow(SessionState request);
     void CloseBeforeScan();
 
+    SessionShape GetSessionShape() const;
     void StoreSessionState(SessionState state);
     void WakeHost() const;
     void DiscardLostPreview();

@@ -211,6 +211,8 @@ void CJXVUIApp::Disable(DISABLE_RESULT* result)
         if (IsPreviewUnfinished(m_config.m_stat))
             m_config.DiscardPreview();
         m_config.SaveSettings(/*partialOnly=*/m_noUI);
+        // The host may destroy its window once the session is over, and its handle may be reused.
+        m_hWndParent = nullptr;
         ReturnQuit();
     }
     else

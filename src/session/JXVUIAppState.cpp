@@ -10,10 +10,10 @@ bool CJXVUIApp::SetSessionState(SessionState state)
 {
     if (IsScanRequest(state))
     {
-        if (!ValidateScanRequest())
+        const RefusalRule rule = GetRefusalRule(GetSessionShape(), m_config.m_stat.m_maxAreas <= 0);
+        if (!ValidateScanRequest(rule))
         {
-            // The module of a session without the window waits for a close, whatever the refusal.
-            if (m_noUI)
+            if (rule.requestsClose)
                 RequestClose();
             return false;
         }
@@ -21,6 +21,13 @@ bool CJXVUIApp::SetSessionState(SessionState state)
     }
     StoreSessionState(state);
     return true;
+}
+
+SessionShape CJXVUIApp::GetSessionShape() const
+{
+    if (!m_noUI)
+        return SessionShape::FullWindow;
+    return MainWindow().MainFrameWindow() ? SessionShape::GuidancePage : SessionShape::NoWindow;
 }
 
 void CJXVUIApp::StoreSessionState(SessionState state)
@@ -39,6 +46,12 @@ void CJXVUIApp::StoreSessionState(SessionState state)
 void CJXVUIApp::RequestClose()
 {
     StoreSessionState(SESSION_CLOSE_REQUESTED);
+}
+
+void CJXVUIApp::OnMainWindowLost()
+{
+    EndProgress(/*completed=*/false);
+    RequestClose();
 }
 
 /// The host hears from us only when its loop has a message to bring, and no window of ours may be ticking.

@@ -1,7 +1,6 @@
 #include "session/ScanValidation.h"
 
 #include "base/AppState.h"
-#include "ids/Strings.h"
 #include "model/Configuration.h"
 #include "session/notices/AskDialog.h"
 #include "ui/MessageBox.h"
@@ -68,16 +67,12 @@ bool UserAccepts(const CConfiguration& config, ScanWarnings warnings)
 }
 } // namespace
 
-bool ValidateScanRequest()
+bool ValidateScanRequest(const RefusalRule& rule)
 {
     const CConfiguration& config = Config();
     if (config.CountAreasToScan() <= 0)
     {
-        // Without the window there are no thumbnails or frames to mark: the module asked for no image.
-        if (App().m_noUI)
-            ShowMessageById(IDS_NOTHING_REQUESTED, GetMessageOwner(), MB_ICONWARNING);
-        else
-            ShowMessageByNumber(MessageNumber::NothingToScan, GetMessageOwner());
+        ShowMessageById(rule.nothingToScanTextId, GetMessageOwner(), MB_ICONWARNING);
         return false;
     }
     const ScanWarnings warnings = config.GetScanWarnings();

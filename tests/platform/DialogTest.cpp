@@ -209,6 +209,16 @@ TEST_F(Dialog, EndsWhenItsOwnerIsDestroyed)
     EXPECT_EQ(modal.DoModal(), IDCANCEL);
 }
 
+TEST_F(Dialog, AModelessOneStandsAloneWhenItsParentHasGone)
+{
+    Show(m_dialog);
+    const HWND gone = m_dialog.m_hWnd;
+    m_dialog.DestroyWindow();
+    CSampleDialog modeless;
+    ASSERT_TRUE(modeless.Create(gone));
+    EXPECT_EQ(GetWindow(modeless, GW_OWNER), nullptr);
+}
+
 TEST_F(Dialog, RunsOnAWorkerWhileTheHostThreadHasItsOwn)
 {
     Show(m_dialog);

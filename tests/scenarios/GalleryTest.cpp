@@ -89,6 +89,15 @@ TEST_F(Gallery, ShowsTheProgressWindows)
     EXPECT_GE(Visit(0, 18), 8U);
 }
 
+TEST_F(Gallery, ShowsTheProgressWindowsAfterASessionWhoseHostWindowIsGone)
+{
+    OpenWindow();
+    Source().Disable();
+    Device().ClearCalls();
+    ReplaceHostWindow();
+    EXPECT_GE(Visit(0, 18), 8U);
+}
+
 TEST_F(Gallery, AProgressSampleHoldsItsSettingsAndRunsOnAfterCancel)
 {
     constexpr int kScanningSample = 12;

@@ -1,6 +1,7 @@
 #include "scenarios/Scenario.h"
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -97,6 +98,14 @@ sim::DataSource& Scenario::Source()
     if (!m_source)
         m_source.emplace(device, m_hostWindow);
     return *m_source;
+}
+
+void Scenario::ReplaceHostWindow()
+{
+    const HWND destroyed = std::exchange(m_hostWindow, CreateHostWindow());
+    if (m_source)
+        m_source->SetParentWindow(m_hostWindow);
+    DestroyWindow(destroyed);
 }
 
 ENABLE_PARAM Scenario::Request(std::uint16_t source, int resolution)

@@ -40,6 +40,9 @@ protected:
     STAT_BLOCK& Settings() { return Source().Settings(); }
 
     HWND HostWindow() const { return m_hostWindow; }
+    /// On the host's thread: the host destroys its window, as it may at any moment, and the windows that it
+    /// owns go with it. The sessions that follow get a new one.
+    void ReplaceHostWindow();
 
     /// A plain scan without the window, by default at a resolution that takes no time.
     ENABLE_PARAM Request(std::uint16_t source = kSourcePlaten, int resolution = 75);

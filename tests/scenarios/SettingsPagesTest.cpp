@@ -352,3 +352,41 @@ TEST_F(SettingsPages, TheGuidancePageScansTheTickedFilmFrames)
     EXPECT_TRUE(Source().Scan(request));
     EXPECT_EQ(Device().PageCount(), 2);
 }
+
+TEST_F(SettingsPages, TheGuidancePageStaysWhenAScanIsRefusedSoThatTheUserCanTryAgain)
+{
+    Connect(sim::Flatbed(), {.filmFrames = 3});
+    ENABLE_PARAM request = sim::ScanRequest(Device().Model(), kSourceFilm, 300, 3, 16);
+    request.m_openMainWindow = 1;
+    request.m_scanQuestion = 0;
+
+    const test::Script user([this] {
+        m_window = test::WaitForWindowWith(IDC_GUIDANCE_SCAN);
+        const HWND all = Control(IDC_GUIDANCE_CHECK_ALL);
+        Control(IDC_FIRST_PICTURE_CHECK + 2);
+        // Ticks all, then none.
+        if (!test::IsChecked(all))
+            test::Click(all);
+        test::Click(all);
+        test::WaitFor(
+            [&] {
+                return !test::IsChecked(Control(IDC_FIRST_PICTURE_CHECK)) &&
+                       !test::IsChecked(Control(IDC_FIRST_PICTURE_CHECK + 1)) &&
+                       !test::IsChecked(Control(IDC_FIRST_PICTURE_CHECK + 2));
+            },
+            "no frame ticked");
+
+        test::Click(Control(IDC_GUIDANCE_SCAN));
+        EXPECT_THAT(test::AnswerBox(IDOK), HasSubstr(L"Tick at least one thumbnail"));
+        test::Click(Control(IDC_FIRST_PICTURE_CHECK + 1));
+
+        // The host's question about 16 bits a channel, declined and then accepted.
+        for (const int answer : {IDCANCEL, IDOK})
+        {
+            test::Click(Control(IDC_GUIDANCE_SCAN));
+            test::Click(test::WaitForWindowWith(IDC_NOTICE_TEXT), answer);
+        }
+    });
+    EXPECT_TRUE(Source().Scan(request));
+    EXPECT_EQ(Device().PageCount(), 1);
+}

@@ -1,6 +1,8 @@
 // How a session with the scanning window is interrupted and ended: by the user, the device and the host.
 #include "scenarios/MainWindowScenario.h"
 
+#include <gmock/gmock.h>
+
 namespace
 {
 class WindowSession : public MainWindowScenario
@@ -80,6 +82,38 @@ TEST_F(WindowSession, TheHostMayDisableUnderAQuestion)
     PostPress(IDC_BASIC_SCAN);
     ExpectDisabled();
     EXPECT_EQ(Device().PageCount(), 1);
+}
+
+TEST_F(WindowSession, WhenTheHostDestroysItsWindowTheSessionAsksToCloseAndTheNextOneWorks)
+{
+    for (const bool scanning : {false, true})
+    {
+        SCOPED_TRACE(scanning ? "during a scan" : "while idle");
+        Open();
+        if (scanning)
+        {
+            Device().SetFaults({.heldProgress = 500});
+            const test::Script host([&] {
+                WaitUntilDeviceHolds();
+                PostToHost([this] { ReplaceHostWindow(); });
+            });
+            PostPress(IDC_BASIC_SCAN);
+            EXPECT_TRUE(Source().RunUntilClosed(test::kPatience));
+        }
+        else
+        {
+            ReplaceHostWindow();
+            EXPECT_EQ(Source().Poll(), HOST_NOTIFY_CLOSE);
+        }
+        EXPECT_FALSE(::IsWindow(m_window));
+        Source().Disable();
+        ExpectHostLeftAlone();
+        Device().SetFaults({});
+
+        Open();
+        EXPECT_THAT(Scan(), testing::SizeIs(1));
+        Source().Disable();
+    }
 }
 
 TEST_F(WindowSession, ACancelledPreviewLeavesTheWindowUsable)

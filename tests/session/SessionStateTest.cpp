@@ -1,6 +1,7 @@
 // The state machine, the device's messages, and the scans and device settings of the full window.
 #include "ids/Controls.h"
 #include "session/DialogSeam.h"
+#include "session/ScanValidation.h"
 #include "session/SessionTest.h"
 #include "session/workers/DeviceWorkers.h"
 #include "session/workers/PreviewWorkers.h"
@@ -105,6 +106,117 @@ TEST_F(Session, ACloseRequestIsFinalAndAFinishedTransferStaysFinished)
     theApp.RequestClose();
     EXPECT_TRUE(theApp.SetSessionState(SESSION_SCAN_REQUESTED));
     EXPECT_EQ(NextMessage(), HOST_NOTIFY_CLOSE);
+}
+
+TEST(ScanRefusal, OnlyASessionThatShowsNothingIsClosedAndTheTextSaysWhoseRequestWasEmpty)
+{
+    const struct
+    {
+        SessionShape shape;
+        bool hostAllowsNoImages;
+        int textId;
+        bool closes;
+    } cases[] = {
+        {SessionShape::NoWindow, false, IDS_NOTHING_REQUESTED, true},
+        {SessionShape::NoWindow, true, IDS_NOTHING_REQUESTED, true},
+        {SessionShape::GuidancePage, false, IDS_NOTHING_TO_SCAN, false},
+        {SessionShape::GuidancePage, true, IDS_NOTHING_REQUESTED, false},
+        {SessionShape::FullWindow, false, IDS_NOTHING_TO_SCAN, false},
+        {SessionShape::FullWindow, true, IDS_NOTHING_REQUESTED, false},
+    };
+    for (const auto& each : cases)
+    {
+        const RefusalRule rule = GetRefusalRule(each.shape, each.hostAllowsNoImages);
+        EXPECT_EQ(rule.nothingToScanTextId, each.textId) << &each - cases;
+        EXPECT_EQ(rule.requestsClose, each.closes) << &each - cases;
+    }
+}
+
+namespace
+{
+/// The main frame of the guidance page, or of the full window, stands in as a hidden window.
+class RefusedScan : public Session
+{
+protected:
+    CWindow MainFrameWindow() const override { return m_frame; }
+
+    HWND m_frame = nullptr;
+};
+} // namespace
+
+TEST_F(RefusedScan, EndsOnlyASessionWithoutAnyWindowWhateverTheRefusal)
+{
+    const std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)> frame(
+        CreateWindowExW(0, L"STATIC", L"Frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr),
+        &DestroyWindow);
+    constexpr auto kQuestion = L"(question)";
+    const struct
+    {
+        const char* road;
+        std::function<void(ENABLE_PARAM&)> host;
+        std::function<void()> user;
+        const wchar_t* textWithWindow;
+        const wchar_t* textWithout;
+    } roads[] = {
+        {"no frame ticked", [](ENABLE_PARAM&) {},
+         [&] {
+             m_stat.m_thumbnailView = TRUE;
+             m_stat.m_previewDone = TRUE;
+             m_config.GetArea(0).m_checked = FALSE;
+         },
+         L"Tick at least one thumbnail", L"asked for no images"},
+        {"no images allowed", [](ENABLE_PARAM& param) { param.m_maxAreas = 0; }, [] {},
+         L"asked for no images", L"asked for no images"},
+        {"fewer than none allowed", [](ENABLE_PARAM& param) { param.m_maxAreas = -1; }, [] {},
+         L"asked for no images", L"asked for no images"},
+        {"over the host's limits",
+         [](ENABLE_PARAM& param) {
+             param.m_maxWidth = 123;
+             param.m_maxHeight = 456;
+         },
+         [] {}, L"123", L"123"},
+        {"the large image declined", [](ENABLE_PARAM&) {}, [&] { m_config.SetResolution(1200); }, kQuestion,
+         kQuestion},
+    };
+    for (const auto& [shape, shapeName] : {std::pair(SessionShape::NoWindow, "no window"),
+                                           std::pair(SessionShape::GuidancePage, "the guidance page"),
+                                           std::pair(SessionShape::FullWindow, "the full window")})
+    {
+        for (const auto& each : roads)
+        {
+            SCOPED_TRACE(testing::Message() << each.road << ", " << shapeName);
+            ENABLE_PARAM param = sim::WindowRequest();
+            each.host(param);
+            Start(sim::Flatbed(), {}, param);
+            m_config.SetAreaQuad(m_config.GetDocumentQuad());
+            each.user();
+            theApp.m_noUI = shape != SessionShape::FullWindow;
+            m_frame = shape == SessionShape::NoWindow ? nullptr : frame.get();
+
+            const std::wstring expected =
+                shape == SessionShape::NoWindow ? each.textWithout : each.textWithWindow;
+            std::wstring shown;
+            {
+                const test::Script user([&] {
+                    const HWND question = test::WaitForWindow([](HWND window) {
+                        return test::IsBox(window) || test::FindControl(window, IDC_NOTICE_TEXT);
+                    });
+                    if (test::IsBox(question))
+                    {
+                        shown = test::AnswerBox(IDOK);
+                    }
+                    else
+                    {
+                        shown = kQuestion;
+                        test::Click(question, IDCANCEL);
+                    }
+                });
+                EXPECT_FALSE(theApp.SetSessionState(SESSION_SCAN_REQUESTED));
+            }
+            EXPECT_NE(shown.find(expected), std::wstring::npos) << test::ToUtf8(shown);
+            EXPECT_EQ(NextMessage(), shape == SessionShape::NoWindow ? HOST_NOTIFY_CLOSE : 0U);
+        }
+    }
 }
 
 TEST_F(Session, AScanOverALimitIsRefusedWithOneBox)

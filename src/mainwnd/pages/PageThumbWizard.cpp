@@ -74,7 +74,8 @@ void CPageThumbWizard::OnSize(UINT type, CSize client)
 void CPageThumbWizard::OnPaint()
 {
     const CPaintDC dc(m_hWnd);
-    PaintSteps(this, dc, {{IDC_GUIDANCE_CHOOSE_STEP, IDB_STEP_1}, {IDC_GUIDANCE_SCAN_STEP, IDB_STEP_2}});
+    PaintSteps(this, dc, {{IDC_GUIDANCE_CHOOSE_STEP, IDB_STEP_1}, {IDC_GUIDANCE_SCAN_STEP, IDB_STEP_2}},
+               StepLine::Thin);
 }
 
 /// The panel has no other controls, so Tab circles on the page.

@@ -45,13 +45,13 @@ CRect GetStepIndicatorRect(CWindow page, int firstHeadingId)
     return {0, 0, page.GetDlgItem(firstHeadingId).GetRectInParent().left, page.GetClientRect().bottom};
 }
 
-void PaintSteps(CWindow page, HDC target, std::initializer_list<StepMark> marks)
+void PaintSteps(CWindow page, HDC target, std::initializer_list<StepMark> marks, StepLine line)
 {
     const CRect first = page.GetDlgItem(marks.begin()->headingId).GetRectInParent();
     const CRect last = page.GetDlgItem(std::prev(marks.end())->headingId).GetRectInParent();
     const int x = first.left / 2;
     const int fifths = ScaleInFifths(page);
-    const int halfWidth = fifths / kFifths;
+    const int halfWidth = line == StepLine::Thin ? 1 : fifths / kFifths;
 
     // The pictures are blended, so they need a fresh background each time.
     const CRect margin = GetStepIndicatorRect(page, marks.begin()->headingId);
