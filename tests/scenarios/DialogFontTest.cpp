@@ -92,7 +92,8 @@ std::vector<std::unique_ptr<LanguageLibrary>> LanguageLibraries()
     wchar_t program[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, program, MAX_PATH);
     std::vector<std::unique_ptr<LanguageLibrary>> libraries;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(program).parent_path()))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(program).parent_path()))
     {
         const std::wstring name = entry.path().filename().wstring();
         // LD_IMG.dll holds the pictures.
@@ -199,8 +200,8 @@ Drawing Draw(const TextFont& font, std::wstring_view text, UINT format = DT_NOPR
     {
         // The darkest channel: smoothing may tint the edges of strokes.
         const DWORD pixel = pixels[index];
-        drawing.darkness[index] = static_cast<BYTE>(
-            255 - std::min({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}));
+        drawing.darkness[index] =
+            static_cast<BYTE>(255 - std::min({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}));
     }
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);
@@ -258,14 +259,18 @@ const std::map<wchar_t, wchar_t> kDottedLetters{
 };
 
 /// The letter that this one adds marks to, or 0: by the dots of Arabic, or else by its decomposition. A
-/// dotted i or j is left out, as its own dot stands where the marks go.
+/// dotted i or j is left out, as its own dot stands where the marks go; and so is İ, which Tahoma draws as a
+/// tall ı with a dot, without the serifs of its I.
 wchar_t BareLetter(wchar_t letter)
 {
+    constexpr wchar_t kDottedCapitalI = L'\x0130';
     if (const auto dotted = kDottedLetters.find(letter); dotted != kDottedLetters.end())
         return dotted->second;
+    if (letter == kDottedCapitalI)
+        return 0;
     wchar_t parts[8] = {};
     const int length = FoldStringW(MAP_COMPOSITE, &letter, 1, parts, 8);
-    const std::wstring_view dotted = L"ijіјIJ";
+    const std::wstring_view dotted = L"ijіј";
     if (length < 2 || !IsCharAlphaW(parts[0]) || dotted.find(parts[0]) != std::wstring_view::npos)
         return 0;
     // Only marks: a Korean syllable, say, is made of letters.
@@ -344,6 +349,7 @@ TEST_F(DialogFont, DrawsEveryLetterOfEveryLanguageWhole)
             const std::string where = library->Name() + ", " + font.Weight() + ": ";
             // A noncharacter, which no font has.
             const Drawing missing = Draw(font, L"\xFFFF");
+            ASSERT_NE(missing, Draw(font, L" ")) << "the missing glyph is drawn as nothing";
             for (const wchar_t letter : letters)
             {
                 if (letter < L' ')
@@ -385,8 +391,9 @@ TEST_F(DialogFont, UnderlinesTheLetterOfEachMnemonic)
                 const std::wstring_view shown = mnemonic->shown;
                 const auto [underlineLeft, underlineRight] =
                     Draw(font, text, 0).ColumnsAdded(Draw(font, mnemonic->shown));
-                const auto [letterLeft, letterRight] = Draw(font, shown.substr(0, mnemonic->letter + 1))
-                                                           .ColumnsAdded(Draw(font, shown.substr(0, mnemonic->letter)));
+                const auto [letterLeft, letterRight] =
+                    Draw(font, shown.substr(0, mnemonic->letter + 1))
+                        .ColumnsAdded(Draw(font, shown.substr(0, mnemonic->letter)));
                 ++checked;
                 if (underlineRight < 0 || underlineLeft < letterLeft - kUnderlineSlack ||
                     underlineRight > letterRight + kUnderlineSlack)
