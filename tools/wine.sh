@@ -8,13 +8,15 @@ unset WAYLAND_DISPLAY
 ulimit -c 0
 
 # Debian's `wine` and `wineserver` choose by what is installed, so the programs behind them are called.
+# A prefix holds copies of Wine's own Windows libraries: a 64-bit one those of both widths, where the 32-bit
+# Wine is installed.
 wine_dir=/usr/lib/wine
+libraries=(/usr/lib/i386-linux-gnu/wine/i386-windows /usr/share/wine/nls)
 if [[ $arch == win64 ]]; then
     wine=("$wine_dir/wine64")
-    builtins=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+    libraries=(/usr/lib/x86_64-linux-gnu/wine/x86_64-windows "${libraries[@]}")
 else
     wine=("$wine_dir/wine")
-    builtins=/usr/lib/i386-linux-gnu/wine/i386-windows
 fi
 wineserver=$wine_dir/wineserver64
 
