@@ -161,8 +161,9 @@ void RestoreFrame(const QUAD& frame)
     Config().SetAreaQuad(frame);
 }
 
-/// False when the pass did not come to its end, cancelled or failed.
-bool ScanWholeDocument()
+/// False when the pass did not come to its end, cancelled or failed. What it leaves is its own: the error
+/// flag and the count of lines are those of this pass, not of the preview before it.
+bool RunZoomPass()
 {
     STAT_BLOCK& stat = Config().m_stat;
     // Should the host end the session under the progress window, this keeps the part from being stored.
@@ -172,15 +173,13 @@ bool ScanWholeDocument()
     return stat.m_previewDone && !stat.m_imageError;
 }
 
-/// False when the pass of the whole document did not come to its end. The scanner then holds part of the
-/// document in place of the zoomed preview, so neither can be shown.
+/// False when the pass, zooming in or out, did not come to its end. The scanner then holds part of a preview
+/// in place of the one before it, so neither can be shown.
 bool ScanZoomedPreview()
 {
     CConfiguration& config = Config();
     STAT_BLOCK& stat = config.m_stat;
     CAreaSetting& area = config.GetArea();
-    const ScopedValue imageError(stat.m_imageError, stat.m_imageError);
-    const ScopedValue linesDone(config.m_previewImage.m_linesDone, config.m_previewImage.m_linesDone);
     const ScopedValue threshold(area.m_tone.m_threshold, area.m_tone.m_threshold);
 
     ComputeZoomRect(config);
@@ -189,12 +188,7 @@ bool ScanZoomedPreview()
     config.ReleaseAreaImages(config.ResolveArea(kCurrentArea));
     MainView().ShowPictures();
 
-    bool whole = true;
-    if (stat.m_zoomed)
-        RunUnderProgress(PreviewThreadProc);
-    else
-        whole = ScanWholeDocument();
-
+    const bool whole = RunZoomPass();
     RestoreFrame(frame);
     if (stat.m_zoomed)
         area.m_hasFrame = TRUE;

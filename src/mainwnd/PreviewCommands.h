@@ -17,8 +17,8 @@ void ResetAreasAfterPreview(bool applyToAllAreas);
 
 /// Scans the preview anew under the progress window: the current frame alone, or the whole document again.
 /// Before the whole document it waits for a busy scanner, under a window that offers Cancel, 30 s at most;
-/// false when it gave up, with nothing changed. False too when the pass of the whole document was cancelled
-/// or failed, and then there is no preview.
+/// false when it gave up, with nothing changed. False too when either pass was cancelled or failed, and then
+/// the whole document is shown without a preview.
 bool ToggleZoom(bool reprocess);
 /// Back to the whole document; without a preview when the scanner would not take one.
 void LeaveZoom();

@@ -280,6 +280,41 @@ protected:
 
     int m_previews = 0;
 
+    enum class Zoom
+    {
+        In,
+        Out,
+    };
+
+    /// A preview with a frame to zoom on, or zoomed on it already, from a scanner that then has these faults.
+    void ReadyToZoom(Zoom zoom, const sim::Faults& faults)
+    {
+        if (zoom == Zoom::Out)
+        {
+            ZoomOnAFrameThen(faults);
+            return;
+        }
+        PreviewWithAFrame();
+        ASSERT_FALSE(Settings().m_zoomed);
+        Device().SetFaults(faults);
+    }
+
+    /// For a script: the progress window of a zoom pass whose lines are coming, or that the scanner holds
+    /// back. Null, with the scanner let go, when there is none.
+    HWND WaitForZoomPass()
+    {
+        HWND progress = nullptr;
+        if (!test::Eventually([&] { return (progress = FindWindowWith(IDC_PROGRESS_BAR)) != nullptr; }) ||
+            !test::Eventually([this] { return Settings().m_previewDone || Device().IsHeld(); }))
+        {
+            ADD_FAILURE() << "no zoom pass under a progress window";
+            Device().SetFaults({});
+            Device().SetTimeScale(0);
+            return nullptr;
+        }
+        return progress;
+    }
+
     /// Zooms out, and gives the text of the box that comes after the 30 seconds that the scanner has.
     std::wstring ZoomOutUntilGivenUp()
     {
@@ -547,54 +582,52 @@ TEST_F(MainWindowTest, ZoomingOutGivesUpOnAScannerThatStaysBusy)
     ExpectStillZoomed();
 }
 
-TEST_F(MainWindowTest, ZoomingOutRunsUnderTheProgressWindowWhoseCancelEndsIt)
+TEST_F(MainWindowTest, ZoomingRunsUnderTheProgressWindowWhoseCancelLeavesTheWholeDocumentWithoutAPreview)
 {
-    test::SetTimeLimit(150);
+    test::SetTimeLimit(300);
     const struct
     {
+        Zoom zoom;
         const char* scanner;
         sim::Faults faults;
         double timeScale; ///< 8 sends some 65 lines a second, after a warm-up of 6 seconds.
     } cases[] = {
-        {"slow", {}, 8},
-        {"stalled", {.heldProgress = 500}, 0},
+        {Zoom::In, "slow", {}, 8},
+        {Zoom::In, "stalled", {.heldProgress = 500}, 0},
+        {Zoom::Out, "slow", {}, 8},
+        {Zoom::Out, "stalled", {.heldProgress = 500}, 0},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.scanner);
-        ZoomOnAFrameThen(c.faults);
+        const std::string name = std::string(c.zoom == Zoom::In ? "zoom-in-" : "zoom-out-") + c.scanner;
+        SCOPED_TRACE(name);
+        ReadyToZoom(c.zoom, c.faults);
         Device().SetTimeScale(c.timeScale);
         const int unfinishedPasses = Device().FailureCount();
         // Whether the host's thread took each message while the pass went on; -1 until it took it.
         std::atomic<int> sentDuringPass = -1;
         std::atomic<int> postedDuringPass = -1;
         const test::Script user([&] {
-            HWND progress = nullptr;
-            if (!test::Eventually([&] { return (progress = FindWindowWith(IDC_PROGRESS_BAR)) != nullptr; }))
-            {
-                ADD_FAILURE() << "no progress window";
-                Device().SetFaults({});
+            const HWND progress = WaitForZoomPass();
+            if (!progress)
                 return;
-            }
-            // Its lines are coming, or the scanner holds them back.
-            EXPECT_TRUE(test::Eventually([&] { return Settings().m_previewDone || Device().IsHeld(); }));
             test::TryOnThreadOf(HostWindow(), [&] { sentDuringPass = IsWindowVisible(progress) ? 1 : 0; });
             // The host may take it after this script, when the progress window has gone.
             PostToHost(
                 [&postedDuringPass, progress] { postedDuringPass = IsWindowVisible(progress) ? 1 : 0; });
             EXPECT_TRUE(test::Eventually([&] { return postedDuringPass >= 0; }));
-            test::Screenshot(progress, std::string("zoom-out-progress-") + c.scanner);
-            test::Screenshot(m_window, std::string("zoom-out-pass-") + c.scanner);
+            test::Screenshot(progress, name + "-progress");
+            test::Screenshot(m_window, name + "-pass");
             test::Click(progress, IDCANCEL);
         });
         test::Click(Control(IDC_ADVANCED_ZOOM));
         user.Join();
         WaitUntilIdle();
-        test::Screenshot(m_window, std::string("zoom-out-cancelled-") + c.scanner);
+        test::Screenshot(m_window, name + "-cancelled");
         EXPECT_EQ(sentDuringPass, 1) << "the host's thread did not answer a sent message during the pass";
         EXPECT_EQ(postedDuringPass, 1) << "the host's thread did not take a posted message during the pass";
         EXPECT_GT(Device().FailureCount(), unfinishedPasses) << "the pass ran to its end";
-        // The scanner holds part of the document now, and the zoomed preview has gone with it.
+        // The scanner holds part of a preview now, and the one before it has gone.
         EXPECT_FALSE(Settings().m_zoomed);
         EXPECT_FALSE(Settings().m_previewDone);
         EXPECT_FALSE(FindWindowWith(IDC_PROGRESS_BAR));
@@ -606,54 +639,106 @@ TEST_F(MainWindowTest, ZoomingOutRunsUnderTheProgressWindowWhoseCancelEndsIt)
     }
 }
 
-TEST_F(MainWindowTest, DisablingTheSessionDuringTheZoomOutPassKeepsNoPartOfIt)
+TEST_F(MainWindowTest, EndingTheSessionDuringOrAfterAZoomPassThatBrokeOffKeepsNoPartOfIt)
 {
-    ZoomOnAFrameThen({.heldProgress = 500});
-    Settings().m_previewPageRadio = PreviewAtStart::Keep;
-    bool disabled = false;
-    const test::Script host([&] {
-        if (!test::Eventually(
-                [&] { return FindWindowWith(IDC_PROGRESS_BAR) != nullptr && Device().IsHeld(); }))
-        {
-            ADD_FAILURE() << "no progress window";
-            Device().SetFaults({});
-            return;
-        }
-        PostToHost([&] {
-            Source().Disable();
-            disabled = true;
+    test::SetTimeLimit(200);
+    enum class End
+    {
+        DuringThePass,
+        AfterCancel,
+    };
+    const struct
+    {
+        const char* name;
+        Zoom zoom;
+        sim::Faults faults;
+        double timeScale;
+        End end;
+    } cases[] = {
+        {"during the zoom-out pass", Zoom::Out, {.heldProgress = 500}, 0, End::DuringThePass},
+        {"during the zoom-in pass", Zoom::In, {}, 8, End::DuringThePass},
+        {"after a cancelled zoom-in", Zoom::In, {}, 8, End::AfterCancel},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ReadyToZoom(c.zoom, c.faults);
+        Device().SetTimeScale(c.timeScale);
+        Settings().m_previewPageRadio = PreviewAtStart::Keep;
+        bool disabled = false;
+        const test::Script script([&] {
+            const HWND progress = WaitForZoomPass();
+            if (!progress)
+                return;
+            if (c.end == End::AfterCancel)
+            {
+                test::Click(progress, IDCANCEL);
+                return;
+            }
+            PostToHost([&] {
+                Source().Disable();
+                disabled = true;
+            });
         });
-    });
-    test::Click(Control(IDC_ADVANCED_ZOOM));
-    RunUntil([&] { return disabled; });
-    host.Join();
-    EXPECT_EQ(Device().Count(HOST_SAVE_PREVIEW), 0) << "part of the document is kept for the next session";
-    EXPECT_FALSE(Settings().m_previewDone);
-    ExpectHostLeftAlone();
-    Device().SetFaults({});
+        test::Click(Control(IDC_ADVANCED_ZOOM));
+        if (c.end == End::AfterCancel)
+        {
+            script.Join();
+            WaitUntilIdle();
+            Source().Disable();
+        }
+        else
+        {
+            RunUntil([&] { return disabled; });
+            script.Join();
+        }
+        EXPECT_EQ(Device().Count(HOST_SAVE_PREVIEW), 0) << "part of a preview is kept for the next session";
+        EXPECT_FALSE(Settings().m_previewDone);
+        ExpectHostLeftAlone();
+        Device().SetFaults({});
+        Device().SetTimeScale(0);
+    }
 }
 
 TEST_F(MainWindowTest, ZoomingInAndOutBringsBackThePictureOfTheWholeDocument)
 {
-    PreviewWithAFrame();
-    const POINT from = PointAt(kFrameFrom);
-    const POINT to = PointAt(kFrameTo);
-    const RECT outline{from.x, from.y, to.x, to.y};
-    const Pixels whole = OnScreen(Picture());
+    // Whatever became of the preview before the zoom, the new one has all of its lines.
+    for (const bool brokeOff : {false, true})
+    {
+        SCOPED_TRACE(brokeOff ? "after a preview that broke off" : "after a whole preview");
+        PreviewWithAFrame();
+        const POINT from = PointAt(kFrameFrom);
+        const POINT to = PointAt(kFrameTo);
+        const RECT outline{from.x, from.y, to.x, to.y};
+        const Pixels whole = OnScreen(Picture());
+        if (brokeOff)
+        {
+            Device().SetFaults({.brokenPass = 1, .deviceError = sim::kErrorCoverOpen});
+            {
+                const test::ExpectedBox box(IDOK);
+                Preview();
+            }
+            ASSERT_TRUE(Settings().m_previewDone);
+            ASSERT_TRUE(Settings().m_imageError);
+            Device().SetFaults({});
+            DrawFrame(kFrameFrom, kFrameTo);
+        }
 
-    test::Click(Control(IDC_ADVANCED_ZOOM));
-    WaitUntilIdle();
-    ASSERT_TRUE(Settings().m_zoomed);
+        test::Click(Control(IDC_ADVANCED_ZOOM));
+        WaitUntilIdle();
+        ASSERT_TRUE(Settings().m_zoomed);
 
-    test::Click(Control(IDC_ADVANCED_ZOOM));
-    WaitUntilIdle();
-    ASSERT_FALSE(Settings().m_zoomed);
-    ASSERT_TRUE(Settings().m_previewDone);
-    const Pixels again = OnScreen(Picture());
-    test::Screenshot(m_window, "zoomed-out");
-    ASSERT_EQ(again.width, whole.width);
-    ASSERT_EQ(again.height, whole.height);
-    EXPECT_EQ(CountDifferencesBesideOutline(whole, again, outline), 0);
+        test::Click(Control(IDC_ADVANCED_ZOOM));
+        WaitUntilIdle();
+        ASSERT_FALSE(Settings().m_zoomed);
+        ASSERT_TRUE(Settings().m_previewDone);
+        EXPECT_FALSE(Settings().m_imageError) << "the new preview counts as broken off";
+        const Pixels again = OnScreen(Picture());
+        test::Screenshot(m_window, brokeOff ? "zoomed-out-after-broken-preview" : "zoomed-out");
+        ASSERT_EQ(again.width, whole.width);
+        ASSERT_EQ(again.height, whole.height);
+        EXPECT_EQ(CountDifferencesBesideOutline(whole, again, outline), 0) << "the new preview is cut off";
+    }
 }
 
 TEST_F(MainWindowTest, AtHighDensityTheWholeFrameStaysOnASmallScreen)
