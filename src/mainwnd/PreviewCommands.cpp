@@ -22,10 +22,7 @@ namespace
 {
 bool g_reprocessing = false;
 
-/// How long zooming out waits for a busy scanner before it gives up.
-constexpr ULONGLONG kLongestReadyWait = 30000;
 constexpr DWORD kReadyQueryInterval = 100;
-constexpr std::uint32_t kDeviceBusy = MakeHostMessage(0, 178);
 /// How long the preview of the whole document may go without a new line before it is given up.
 constexpr DWORD kLongestLineWait = 30000;
 constexpr std::uint32_t kDeviceNotReady = MakeHostMessage(0, 144);
@@ -45,7 +42,7 @@ void ShowDeviceErrorBox(std::uint32_t code)
 UINT WaitReadyThreadProc(CDlgWaitMessage* dialog)
 {
     SendBeginOperation();
-    const ULONGLONG end = ::GetTickCount64() + kLongestReadyWait;
+    const ULONGLONG end = ::GetTickCount64() + kLongestReadyWaitMs;
     while (true)
     {
         const auto ready = host::GetReadyState();
@@ -67,10 +64,9 @@ bool WaitUntilDeviceReady()
     const RefreshPause pause;
     CDlgWaitMessage wait(MainFrame());
     wait.m_textId = IDS_PHASE_BUSY;
-    wait.m_cancelable = true;
     const UINT outcome = wait.Run(WaitReadyThreadProc);
     if (outcome == kTimedOut && MainFrame())
-        ShowDeviceErrorBox(kDeviceBusy);
+        ShowDeviceErrorBox(kHostMessageDeviceBusy);
     return outcome == kReady && MainFrame();
 }
 

@@ -1,0 +1,85 @@
+#include "session/WorkerThread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace
+{
+/// An owner that gives up on a worker must do so well within this.
+constexpr ULONGLONG kWideMargin = 5000;
+
+struct Worker
+{
+    CEvent entered{CEvent::Kind::ManualReset};
+    CEvent release{CEvent::Kind::ManualReset};
+    std::atomic<bool> ranOn = false;
+    std::unique_ptr<WorkerThread> thread = std::make_unique<WorkerThread>();
+
+    /// Keeps the thread's id, so that its end can be seen after its owner has gone.
+    HANDLE OpenThread() const
+    {
+        return ::OpenThread(SYNCHRONIZE | THREAD_QUERY_LIMITED_INFORMATION, FALSE,
+                            ::GetThreadId(thread->GetHandle()));
+    }
+};
+
+ULONGLONG TimeToStop(WorkerThread& thread)
+{
+    const ULONGLONG start = ::GetTickCount64();
+    thread.Stop();
+    return ::GetTickCount64() - start;
+}
+} // namespace
+
+TEST(WorkerThread, StopLetsGoOfAWorkerInsideACallThatDoesNotReturn)
+{
+    Worker worker;
+    ASSERT_TRUE(worker.thread->Start([&worker] {
+        {
+            const CForeignCall call;
+            worker.entered.SetEvent();
+            worker.release.Wait(INFINITE);
+        }
+        worker.ranOn = true;
+        return 0U;
+    }));
+    const CHandle thread(worker.OpenThread());
+    ASSERT_TRUE(worker.entered.Wait(kWideMargin));
+
+    EXPECT_LT(TimeToStop(*worker.thread), kWideMargin);
+    EXPECT_TRUE(worker.thread->WasLetGo());
+    EXPECT_FALSE(worker.thread->IsRunning());
+    EXPECT_EQ(worker.thread->GetExitCode(), CWinThread::kFailed);
+    EXPECT_TRUE(CWinThread::IsAnyLetGo());
+
+    // The owner goes, and then the call comes back: the worker ends without running on.
+    worker.thread.reset();
+    worker.release.SetEvent();
+    ASSERT_EQ(::WaitForSingleObject(thread, kWideMargin), WAIT_OBJECT_0);
+    DWORD exitCode = 0;
+    ::GetExitCodeThread(thread, &exitCode);
+    EXPECT_EQ(exitCode, CWinThread::kFailed);
+    EXPECT_FALSE(worker.ranOn);
+    EXPECT_FALSE(CWinThread::IsAnyLetGo());
+}
+
+TEST(WorkerThread, StopWaitsForAWorkerThatIsOnItsWayOut)
+{
+    // Outside the module's calls, a worker is never let go: it may be writing what its owner reads.
+    Worker worker;
+    ASSERT_TRUE(worker.thread->Start([&worker] {
+        worker.entered.SetEvent();
+        while (!worker.thread->IsAbandoned())
+            worker.thread->Sleep(10);
+        ::Sleep(1500);
+        worker.ranOn = true;
+        return 0U;
+    }));
+    ASSERT_TRUE(worker.entered.Wait(kWideMargin));
+    worker.thread->Stop();
+    EXPECT_FALSE(worker.thread->WasLetGo());
+    EXPECT_TRUE(worker.ranOn);
+    EXPECT_EQ(worker.thread->GetExitCode(), 0U);
+}
