@@ -1,7 +1,7 @@
 // A scanner whose calls do not come back must not hold the host: every window and export that waits for the
 // device gives up within about a second of being asked to stop, and the session after it is not harmed.
 #include "ids/Controls.h"
-#include "scenarios/Scenario.h"
+#include "scenarios/MainWindowScenario.h"
 #include "support/Screenshot.h"
 #include "support/Watchdog.h"
 
@@ -25,7 +25,7 @@ ULONGLONG Since(ULONGLONG start)
     return GetTickCount64() - start;
 }
 
-class HungDevice : public Scenario
+class HungDevice : public MainWindowScenario
 {
 protected:
     ~HungDevice() override
@@ -245,4 +245,41 @@ TEST_F(HungDevice, AScannerThatStaysBusyEndsATransferWithoutAWindow)
     EXPECT_EQ(Device().Count(HOST_START_SCAN), 0);
     Source().Disable();
     ExpectHostLeftAlone();
+}
+
+TEST_F(HungDevice, CancelEndsAPreviewWhoseCallHangs)
+{
+    Open();
+    Stick(HOST_START_PREVIEW);
+    std::atomic<ULONGLONG> cancelled = 0;
+    const test::Script user([&] {
+        test::Click(Control(IDC_BASIC_PREVIEW));
+        WaitUntilStuck();
+        const HWND cancel = test::WaitForControl(IDCANCEL);
+        cancelled = GetTickCount64();
+        test::Click(cancel);
+    });
+    RunUntil([&] { return cancelled != 0 && IsWindowEnabled(m_window); });
+    EXPECT_LT(Since(cancelled), kWellBeforeTheCallEnds);
+    user.Join();
+    WaitUntilStuckWorkerHasEnded();
+    Device().SetFaults({});
+    Preview();
+    EXPECT_TRUE(Settings().m_previewDone);
+}
+
+TEST_F(HungDevice, DisableDuringAScanInTheWindowReturns)
+{
+    Open();
+    Stick(HOST_START_SCAN);
+    const test::Script host([&] {
+        test::Click(Control(IDC_BASIC_SCAN));
+        WaitUntilStuck();
+        DisableFromInside();
+    });
+    RunUntil([&] { return m_disableMs.has_value(); });
+    host.Join();
+    EXPECT_LT(*m_disableMs, kWellBeforeTheCallEnds);
+    ExpectHostLeftAlone();
+    ExpectNextScanWorks();
 }
