@@ -64,6 +64,21 @@ protected:
         });
     }
 
+    /// A transfer without the window, whose calls of the code hang, during which the host disables the
+    /// session.
+    void DisableWhileStuck(HostCode code)
+    {
+        Stick(code);
+        m_disableMs.reset();
+        ASSERT_TRUE(Source().Enable(false, Request()));
+        const test::Script host([&] {
+            WaitUntilStuck();
+            DisableFromInside();
+        });
+        Source().Library().imageXfer();
+        host.Join();
+    }
+
     void ExpectNextScanWorks(test::Where where = test::Where::current())
     {
         WaitUntilStuckWorkerHasEnded();
@@ -96,15 +111,7 @@ TEST_F(HungDevice, DisableDuringATransferReturnsWhicheverCallHangs)
     {
         SCOPED_TRACE(sim::Call{code}.Describe());
         test::RestartTimeLimit();
-        Stick(code);
-        m_disableMs.reset();
-        ASSERT_TRUE(Source().Enable(false, Request()));
-        const test::Script host([&] {
-            WaitUntilStuck();
-            DisableFromInside();
-        });
-        Source().Library().imageXfer();
-        host.Join();
+        DisableWhileStuck(code);
         ASSERT_TRUE(m_disableMs);
         EXPECT_LT(*m_disableMs, kWellBeforeTheCallEnds);
         ExpectHostLeftAlone();
@@ -134,14 +141,7 @@ TEST_F(HungDevice, CancelEndsATransferWhoseCallHangs)
 
 TEST_F(HungDevice, ANewSessionWhileACallStillHangsSaysThatTheScannerIsBusy)
 {
-    Stick(HOST_START_SCAN);
-    ASSERT_TRUE(Source().Enable(false, Request()));
-    const test::Script host([&] {
-        WaitUntilStuck();
-        DisableFromInside();
-    });
-    Source().Library().imageXfer();
-    host.Join();
+    DisableWhileStuck(HOST_START_SCAN);
     {
         const test::ExpectedBox box(IDOK);
         EXPECT_FALSE(Source().Enable(false, Request()));
@@ -153,14 +153,7 @@ TEST_F(HungDevice, ANewSessionWhileACallStillHangsSaysThatTheScannerIsBusy)
 
 TEST_F(HungDevice, TheHostMayUnloadTheLibraryWhileACallHangs)
 {
-    Stick(HOST_START_SCAN);
-    ASSERT_TRUE(Source().Enable(false, Request()));
-    const test::Script host([&] {
-        WaitUntilStuck();
-        DisableFromInside();
-    });
-    Source().Library().imageXfer();
-    host.Join();
+    DisableWhileStuck(HOST_START_SCAN);
     ReleaseLibrary();
     EXPECT_NE(GetModuleHandleW(L"JXVUI.dll"), nullptr) << "The code under the stuck call has gone";
     WaitUntilStuckWorkerHasEnded();
@@ -203,6 +196,27 @@ TEST_F(HungDevice, TheWaitWindowOfAHungSettingReadGoesAtOnce)
         EXPECT_EQ(Device().Count(HOST_WRITE_DEVICE_SETTING), 0);
         WaitUntilStuckWorkerHasEnded();
     }
+}
+
+TEST_F(HungDevice, TheWaitWindowOfAHungSettingWriteGoesAtOnce)
+{
+    Stick(HOST_WRITE_DEVICE_SETTING);
+    std::atomic<ULONGLONG> asked = 0;
+    {
+        const test::Script user([&] {
+            test::Click(test::WaitForWindowWith(IDC_SILENT_OFF), IDOK);
+            WaitUntilStuck();
+            test::WaitForWindowWith(IDC_WAIT_TEXT);
+            asked = GetTickCount64();
+            test::Press(VK_ESCAPE);
+        });
+        EXPECT_TRUE(Source().Enable(true, SilentSettingRequest()));
+    }
+    EXPECT_LT(Since(asked), kWellBeforeTheCallEnds);
+    EXPECT_TRUE(Source().RunUntilClosed(test::kPatience)) << "the module would wait for ever";
+    Source().Disable();
+    ExpectHostLeftAlone();
+    ExpectNextScanWorks();
 }
 
 TEST_F(HungDevice, DisableDuringAHungSettingReadReturns)
