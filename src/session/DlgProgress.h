@@ -145,7 +145,7 @@ private:
     void LayoutRows();
     std::optional<double> EstimateRemaining();
     void CloseFinished();
-    /// After a Cancel: a worker that hangs in a call of the module no longer holds the window.
+    /// After a Cancel or a failure: a worker that hangs in a call of the module no longer holds the window.
     void GiveUpHungWorker();
     void ReleaseWorker();
     void OnClickedDetails();
