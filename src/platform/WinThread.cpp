@@ -19,7 +19,8 @@ struct ThreadRecord
     std::function<UINT()> procedure;
     DWORD threadId = 0;
     int foreignCalls = 0;
-    ULONGLONG callStart = 0; ///< Of the outermost foreign call.
+    ULONGLONG callStart = 0;        ///< Of the outermost foreign call.
+    std::vector<CUndoScope*> undos; ///< On the thread's stack, the innermost last.
     bool letGo = false;
 };
 
@@ -59,6 +60,15 @@ bool AddModuleReference()
     if (IsThisModuleTheProgram())
         ::ExitThread(exitCode);
     ::FreeLibraryAndExitThread(GetModuleInstance(), exitCode);
+}
+
+void RunUndo(const std::function<void()>& undo)
+{
+    CatchAll(false, [&] {
+        if (undo)
+            undo();
+        return true;
+    });
 }
 
 /// Counts a foreign call of the calling thread in or out, and ends the thread if its owner has let it go.
@@ -148,6 +158,10 @@ bool CWinThread::LetGo(DWORD inCallMs)
         if (!record || record->foreignCalls == 0 || ::GetTickCount64() - record->callStart < inCallMs)
             return false;
         record->letGo = true;
+        // Under the lock, which a returning call must take before the thread and its stack go.
+        for (auto undo = record->undos.rbegin(); undo != record->undos.rend(); ++undo)
+            RunUndo(std::exchange((*undo)->m_undo, nullptr));
+        record->undos.clear();
     }
     m_hThread.Reset();
     m_letGo = true;
@@ -177,4 +191,23 @@ CForeignCall::CForeignCall()
 CForeignCall::~CForeignCall()
 {
     CountForeignCall(-1);
+}
+
+CUndoScope::CUndoScope(std::function<void()> undo) : m_undo(std::move(undo))
+{
+    const CAutoLock lock(g_recordsLock);
+    if (ThreadRecord* const record = FindRecord(::GetCurrentThreadId()))
+        record->undos.push_back(this);
+}
+
+CUndoScope::~CUndoScope()
+{
+    std::function<void()> undo;
+    {
+        const CAutoLock lock(g_recordsLock);
+        if (ThreadRecord* const record = FindRecord(::GetCurrentThreadId()))
+            std::erase(record->undos, this);
+        undo = std::exchange(m_undo, nullptr);
+    }
+    RunUndo(undo);
 }

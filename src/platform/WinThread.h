@@ -5,6 +5,7 @@
 #include "platform/Handles.h"
 
 #include <functional>
+#include <utility>
 
 class CWinThread
 {
@@ -59,3 +60,27 @@ public:
     CForeignCall(const CForeignCall&) = delete;
     CForeignCall& operator=(const CForeignCall&) = delete;
 };
+
+/// Puts back, at the end of the scope, what the calling thread changed for its length. When the thread is a
+/// CWinThread that its owner lets go inside the scope, the scope would never end: the owner puts it back
+/// then, while the thread is held in its call. The undo may take no lock that a foreign call could hold.
+class [[nodiscard]] CUndoScope
+{
+public:
+    explicit CUndoScope(std::function<void()> undo);
+    ~CUndoScope();
+    CUndoScope(const CUndoScope&) = delete;
+    CUndoScope& operator=(const CUndoScope&) = delete;
+
+private:
+    friend class CWinThread;
+
+    std::function<void()> m_undo;
+};
+
+/// Sets the variable for the length of the scope, as ScopedValue does, also on a thread that may be let go.
+template <class T>
+CUndoScope KeepValue(T& variable, T value)
+{
+    return CUndoScope([&variable, old = std::exchange(variable, std::move(value))] { variable = old; });
+}

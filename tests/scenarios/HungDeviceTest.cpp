@@ -139,6 +139,28 @@ TEST_F(HungDevice, CancelEndsATransferWhoseCallHangs)
     ExpectNextScanWorks();
 }
 
+TEST_F(HungDevice, APageLoopThatIsLetGoPutsBackTheSettingsOfEachPage)
+{
+    Connect(sim::Office(), {.platen = sim::OnPlaten::OnePhoto, .found = kSourcePlaten});
+    Stick(HOST_START_SCAN);
+    ENABLE_PARAM request = Request(sim::kSourceAutomatic);
+    request.m_hostFeedPolling = FeedPolling::Device;
+    ASSERT_TRUE(Source().Enable(false, request));
+    const ScanKind kind = Settings().m_scanKind;
+    const std::int32_t paperSize = Settings().m_paperSizeId;
+    const test::Script host([&] {
+        WaitUntilStuck();
+        EXPECT_EQ(Settings().m_sourceFlags, kSourcePlaten) << "The page has not begun";
+        DisableFromInside();
+    });
+    Source().Library().imageXfer();
+    host.Join();
+    EXPECT_EQ(Settings().m_sourceFlags, sim::kSourceAutomatic);
+    EXPECT_EQ(Settings().m_scanKind, kind);
+    EXPECT_EQ(Settings().m_paperSizeId, paperSize);
+    ExpectHostLeftAlone();
+}
+
 TEST_F(HungDevice, ANewSessionWhileACallStillHangsSaysThatTheScannerIsBusy)
 {
     DisableWhileStuck(HOST_START_SCAN);

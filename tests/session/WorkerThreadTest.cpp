@@ -83,3 +83,30 @@ TEST(WorkerThread, StopWaitsForAWorkerThatIsOnItsWayOut)
     EXPECT_TRUE(worker.ranOn);
     EXPECT_EQ(worker.thread->GetExitCode(), 0U);
 }
+
+TEST(WorkerThread, TheOwnerPutsBackWhatAWorkerThatItLetsGoHadChanged)
+{
+    Worker worker;
+    int setting = 1;
+    ASSERT_TRUE(worker.thread->Start([&] {
+        const CUndoScope changed = KeepValue(setting, 2);
+        {
+            const CForeignCall call;
+            worker.entered.SetEvent();
+            worker.release.Wait(INFINITE);
+        }
+        worker.ranOn = true;
+        return 0U;
+    }));
+    const CHandle thread(worker.OpenThread());
+    ASSERT_TRUE(worker.entered.Wait(kWideMargin));
+    EXPECT_EQ(setting, 2);
+
+    worker.thread->Stop();
+    EXPECT_TRUE(worker.thread->WasLetGo());
+    EXPECT_EQ(setting, 1);
+    setting = 3;
+    worker.release.SetEvent();
+    ASSERT_EQ(::WaitForSingleObject(thread, kWideMargin), WAIT_OBJECT_0);
+    EXPECT_EQ(setting, 3) << "The worker put it back a second time";
+}
