@@ -17,6 +17,23 @@ struct Worker
     std::atomic<bool> ranOn = false;
     std::unique_ptr<WorkerThread> thread = std::make_unique<WorkerThread>();
 
+    /// Starts a thread that changes the setting to 2 while it waits inside a foreign call until it is
+    /// released, and then runs on.
+    void StartInHungCall(int& setting)
+    {
+        ASSERT_TRUE(thread->Start([this, &setting] {
+            const CUndoScope changed = KeepValue(setting, 2);
+            {
+                const CForeignCall call;
+                entered.SetEvent();
+                release.Wait(INFINITE);
+            }
+            ranOn = true;
+            return 0U;
+        }));
+        ASSERT_TRUE(entered.Wait(kWideMargin));
+    }
+
     /// Keeps the thread's id, so that its end can be seen after its owner has gone.
     HANDLE OpenThread() const
     {
@@ -36,17 +53,9 @@ ULONGLONG TimeToStop(WorkerThread& thread)
 TEST(WorkerThread, StopLetsGoOfAWorkerInsideACallThatDoesNotReturn)
 {
     Worker worker;
-    ASSERT_TRUE(worker.thread->Start([&worker] {
-        {
-            const CForeignCall call;
-            worker.entered.SetEvent();
-            worker.release.Wait(INFINITE);
-        }
-        worker.ranOn = true;
-        return 0U;
-    }));
+    int setting = 1;
+    worker.StartInHungCall(setting);
     const CHandle thread(worker.OpenThread());
-    ASSERT_TRUE(worker.entered.Wait(kWideMargin));
 
     EXPECT_LT(TimeToStop(*worker.thread), kWideMargin);
     EXPECT_TRUE(worker.thread->WasLetGo());
@@ -88,18 +97,8 @@ TEST(WorkerThread, TheOwnerPutsBackWhatAWorkerThatItLetsGoHadChanged)
 {
     Worker worker;
     int setting = 1;
-    ASSERT_TRUE(worker.thread->Start([&] {
-        const CUndoScope changed = KeepValue(setting, 2);
-        {
-            const CForeignCall call;
-            worker.entered.SetEvent();
-            worker.release.Wait(INFINITE);
-        }
-        worker.ranOn = true;
-        return 0U;
-    }));
+    worker.StartInHungCall(setting);
     const CHandle thread(worker.OpenThread());
-    ASSERT_TRUE(worker.entered.Wait(kWideMargin));
     EXPECT_EQ(setting, 2);
 
     worker.thread->Stop();
