@@ -67,6 +67,9 @@ inline constexpr std::uint32_t kHostMessageRunEnded = MakeHostMessage(3, 0x00);
 inline constexpr std::uint32_t kHostMessageOutOfMemory = MakeHostMessage(6, 0x98);
 inline constexpr std::uint32_t kHostMessagePaperProblem = MakeHostMessage(6, 0xCF);
 
+// The scanner stays busy with something else: what the library says when it gives up waiting for it.
+inline constexpr std::uint32_t kHostMessageDeviceBusy = MakeHostMessage(0, 178);
+
 enum class DeviceSettingOnly : std::uint8_t
 {
     No = 0,
@@ -181,8 +184,9 @@ extern "C"
 
     // Starts a session: with showWindow it opens the scanning window and returns, without it it requests the
     // scan that the record describes. Returns 0 when an argument is null, when memory is short (images then
-    // holds kHostMessageOutOfMemory), when the status folder cannot be made, and, without the window, when
-    // the record names no source or no resolution.
+    // holds kHostMessageOutOfMemory), when the status folder cannot be made, when a call of the session
+    // before has still not returned (after a box that says that the scanner is busy), and, without the
+    // window, when the record names no source or no resolution.
     int __stdcall JXVUI_Enable(int showWindow, const ENABLE_PARAM* param, ImageDB* images,
                                HostCallback callback);
 

@@ -5,6 +5,9 @@
 #include <atomic>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
+
+#include <windows.h>
 
 namespace sim
 {
@@ -13,6 +16,8 @@ namespace
 
 // The callback has no argument that could say which device is meant.
 std::atomic<Device*> g_device;
+std::atomic<int> g_stuckCalls;
+std::atomic<std::uint32_t> g_lastStuckThread;
 
 } // namespace
 
@@ -36,12 +41,34 @@ std::uint32_t __stdcall Device::Callback(std::uint32_t code, const void* in, voi
     Device* device = g_device;
     try
     {
-        return device != nullptr && device->m_scanner->Receive(static_cast<HostCode>(code), in, out) ? 1 : 0;
+        if (device == nullptr)
+        {
+            return 0;
+        }
+        if (const auto stuck = device->m_scanner->Stick(static_cast<HostCode>(code), in))
+        {
+            g_lastStuckThread = GetCurrentThreadId();
+            ++g_stuckCalls;
+            std::this_thread::sleep_for(*stuck);
+            --g_stuckCalls;
+            return 0;
+        }
+        return device->m_scanner->Receive(static_cast<HostCode>(code), in, out) ? 1 : 0;
     }
     catch (const std::exception&)
     {
         return 0;
     }
+}
+
+int Device::StuckCalls()
+{
+    return g_stuckCalls;
+}
+
+std::uint32_t Device::LastStuckThread()
+{
+    return g_lastStuckThread;
 }
 
 const DeviceModel& Device::Model() const

@@ -65,6 +65,9 @@ public:
 
     // Fails while there is no device.
     static std::uint32_t __stdcall Callback(std::uint32_t code, const void* in, void* out);
+    // The calls that sleep for Faults::stuckCall now, also of a device that is gone.
+    [[nodiscard]] static int StuckCalls();
+    [[nodiscard]] static std::uint32_t LastStuckThread(); // the thread id of the latest of them
 
     [[nodiscard]] const DeviceModel& Model() const;
 

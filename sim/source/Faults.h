@@ -38,6 +38,11 @@ struct Faults
     std::optional<DeviceActivity> heldActivity; // a pass stays in this state before its first line
     std::optional<int> heldProgress;            // a pass stands still at so many thousandths
     std::optional<HostCode> heldCall;           // a call of this code does not return
+
+    // Every call of this code sleeps so long, deaf to a cancel, and then fails, as a device that has hung
+    // does. A sleeping call touches nothing of the device when it wakes, so the device may be gone by then.
+    std::optional<HostCode> stuckCall;
+    int stuckMs = 0;
 };
 
 } // namespace sim

@@ -65,6 +65,18 @@ bool Device::Scanner::Receive(HostCode code, const void* in, void* out)
     return succeeded;
 }
 
+std::optional<std::chrono::milliseconds> Device::Scanner::Stick(HostCode code, const void* in)
+{
+    const Lock lock(m_mutex);
+    if (m_faults.stuckCall != code)
+    {
+        return std::nullopt;
+    }
+    m_calls.push_back(RecordCall(code, in));
+    ++m_failures;
+    return std::chrono::milliseconds(m_faults.stuckMs);
+}
+
 bool Device::Scanner::Answer(Lock& lock, HostCode code, const void* in, void* out)
 {
     switch (code)

@@ -6,8 +6,10 @@
 #include "source/Pipeline.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace sim
@@ -25,6 +27,8 @@ public:
     ~Scanner();
 
     bool Receive(HostCode code, const void* in, void* out);
+    // Records a call that is to sleep for Faults::stuckCall, and says for how long.
+    std::optional<std::chrono::milliseconds> Stick(HostCode code, const void* in);
     void Stop();
 
 private:

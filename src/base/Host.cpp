@@ -1,12 +1,16 @@
 #include "base/Host.h"
 
+#include "platform/WinThread.h"
+
 namespace
 {
 HostCallback g_HostCallback = nullptr;
 ImageDB* g_pImageDB = nullptr;
 
+/// Every call through the door may stay in the module for as long as the device hangs.
 bool Call(HostCode code, const void* in, void* out)
 {
+    const CForeignCall outside;
     return g_HostCallback && g_HostCallback(code, in, out) != 0;
 }
 
@@ -308,6 +312,7 @@ bool FavoriteApplied(int position)
 bool ReadRingBuffer(std::span<std::uint8_t> line)
 {
     const auto size = static_cast<std::uint32_t>(line.size());
+    const CForeignCall outside;
     return g_pImageDB &&
            g_pImageDB->ReadRingBuffer(ImageDB::kDisplayChannel, line.data(), size, nullptr) == 0;
 }
@@ -315,6 +320,7 @@ bool ReadRingBuffer(std::span<std::uint8_t> line)
 std::optional<bool> GetStartWriteRingBuffer()
 {
     int started = 0;
+    const CForeignCall outside;
     if (!g_pImageDB || g_pImageDB->GetStartWriteRingBuffer(ImageDB::kDeviceChannel, &started) != 0)
         return std::nullopt;
     return started != 0;
@@ -323,12 +329,14 @@ std::optional<bool> GetStartWriteRingBuffer()
 bool GetImageStat(int kind, Histogram& histogram)
 {
     static_assert(sizeof histogram == ImageDB::kHistogramBytes);
+    const CForeignCall outside;
     return g_pImageDB && g_pImageDB->GetImageStat(kind, &histogram, ImageDB::kHistogramBytes, 0) == 0;
 }
 
 std::optional<PROGRESS_INFO> GetProgressInfo()
 {
     PROGRESS_INFO progress{};
+    const CForeignCall outside;
     if (!g_pImageDB || g_pImageDB->GetProgressInfo(&progress) != 0)
         return std::nullopt;
     return progress;
@@ -349,6 +357,7 @@ void SetErrorMessage(std::uint32_t code)
 void WaitThreadFlag()
 {
     constexpr std::uint32_t kPatienceMs = 10000;
+    const CForeignCall outside;
     if (g_pImageDB)
         g_pImageDB->WaitThreadFlag(kPatienceMs);
 }

@@ -21,10 +21,7 @@ namespace
 {
 bool g_reprocessing = false;
 
-/// How long zooming out waits for a busy scanner before it gives up.
-constexpr ULONGLONG kLongestReadyWait = 30000;
 constexpr DWORD kReadyQueryInterval = 100;
-constexpr std::uint32_t kDeviceBusy = MakeHostMessage(0, 178);
 
 // The exit codes of the wait for the scanner.
 constexpr UINT kReady = 0;
@@ -41,7 +38,7 @@ void ShowDeviceErrorBox(std::uint32_t code)
 UINT WaitReadyThreadProc(CDlgWaitMessage* dialog)
 {
     SendBeginOperation();
-    const ULONGLONG end = ::GetTickCount64() + kLongestReadyWait;
+    const ULONGLONG end = ::GetTickCount64() + kLongestReadyWaitMs;
     while (true)
     {
         const auto ready = host::GetReadyState();
@@ -63,10 +60,9 @@ bool WaitUntilDeviceReady()
     const RefreshPause pause;
     CDlgWaitMessage wait(MainFrame());
     wait.m_textId = IDS_PHASE_BUSY;
-    wait.m_cancelable = true;
     const UINT outcome = wait.Run(WaitReadyThreadProc);
     if (outcome == kTimedOut && MainFrame())
-        ShowDeviceErrorBox(kDeviceBusy);
+        ShowDeviceErrorBox(kHostMessageDeviceBusy);
     return outcome == kReady && MainFrame();
 }
 

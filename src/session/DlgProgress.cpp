@@ -92,7 +92,7 @@ bool CDlgProgress::OnInitDialog()
 
 void CDlgProgress::StartWorker()
 {
-    if (!m_pfnWorker || WorkerHandle())
+    if (!m_pfnWorker || WasWorkerStarted())
         return;
     const bool started = m_pWorkerThread.Start([this] {
         const auto exitCode = CatchAll(std::optional<UINT>(), [this] { return m_pfnWorker(this); });
@@ -115,6 +115,8 @@ void CDlgProgress::OnTimer(UINT_PTR id)
     // Taken before the state is read: a tick that was under way when the worker began to wait does not count.
     const bool awaited = m_tickAwaited.exchange(false);
     ::SetThreadExecutionState(ES_SYSTEM_REQUIRED);
+    if (m_aborted)
+        GiveUpHungWorker();
 
     switch (m_uiState)
     {
@@ -157,6 +159,12 @@ void CDlgProgress::OnCancel()
         host::SetCancelFlag();
 }
 
+void CDlgProgress::GiveUpHungWorker()
+{
+    if (m_uiState != UiState::Finished && m_pWorkerThread.LetGoIfHung())
+        Finish();
+}
+
 void CDlgProgress::OnDestroy()
 {
     ReleaseWorker();
@@ -168,13 +176,12 @@ void CDlgProgress::OnDestroy()
 
 void CDlgProgress::ReleaseWorker()
 {
-    if (!WorkerHandle())
+    if (!WasWorkerStarted())
         return;
     // A worker that has finished only has to return, and its operation is not to count as aborted.
     if (m_uiState == UiState::Finished)
-        m_pWorkerThread.Join();
-    else
-        m_pWorkerThread.Stop();
+        m_pWorkerThread.Join(kLongestWorkerStopMs);
+    m_pWorkerThread.Stop();
     m_exitCode = m_pWorkerThread.GetExitCode();
 }
 

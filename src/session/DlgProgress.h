@@ -36,7 +36,8 @@ public:
     using WorkerProc = UINT (*)(CDlgProgress* dialog);
 
     explicit CDlgProgress(CWindow parent = nullptr);
-    /// Destroying the window cancels a worker that still runs and waits until it has ended.
+    /// Destroying the window cancels a worker that still runs and waits until it has ended, or until it has
+    /// been let go inside a call of the module that does not return.
     ~CDlgProgress() override;
 
     // Set by the creator, before DoModal or Create.
@@ -51,8 +52,9 @@ public:
 
     /// Starts m_pfnWorker unless it is null or was started. OnInitDialog calls this.
     void StartWorker();
-    /// Null until the worker was started; signalled when it has ended.
+    /// Null until the worker was started, and once it was let go; signalled when it has ended.
     HANDLE WorkerHandle() const { return m_pWorkerThread.GetHandle(); }
+    bool WasWorkerStarted() const { return WorkerHandle() || m_pWorkerThread.WasLetGo(); }
     bool IsWorkerRunning() const { return m_pWorkerThread.IsRunning(); }
 
     UINT m_exitCode = 0; ///< The worker's, once the window is destroyed.
@@ -143,6 +145,8 @@ private:
     void LayoutRows();
     std::optional<double> EstimateRemaining();
     void CloseFinished();
+    /// After a Cancel or a failure: a worker that hangs in a call of the module no longer holds the window.
+    void GiveUpHungWorker();
     void ReleaseWorker();
     void OnClickedDetails();
     LRESULT OnMoving(WPARAM, LPARAM rect);

@@ -33,7 +33,7 @@ UINT CDlgWaitMessage::Run(WorkerProc worker)
         return CWinThread::kFailed;
     if (!m_worker.Join(kQuietWait))
         DoModal();
-    m_worker.Join();
+    ReleaseWorker();
     return m_worker.GetExitCode();
 }
 
@@ -46,21 +46,7 @@ bool CDlgWaitMessage::OnInitDialog()
     CDlgLayout().Init(true, m_hWnd);
     // The tone dialogs and the information window belong to the main window, which waits too.
     DisableFloatingDialogs();
-    if (!m_cancelable)
-        RemoveCancelButton();
     return true;
-}
-
-/// The window then ends a little below the text, where the button's row begins.
-void CDlgWaitMessage::RemoveCancelButton()
-{
-    constexpr CRect kBottomMargin{0, 0, 0, 3};
-    const CWindow button = GetDlgItem(IDCANCEL);
-    ShowControl(IDCANCEL, false);
-    const int clientHeight = button.GetRectInParent().top + MapDialogRect(kBottomMargin).Height();
-    const CRect window = GetWindowRect();
-    const int height = window.Height() - GetClientRect().Height() + clientHeight;
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, window.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDlgWaitMessage::OnPaint()
@@ -74,25 +60,30 @@ void CDlgWaitMessage::OnTimer(UINT_PTR id)
         EndDialog(IDOK);
 }
 
-// A request that is on its way to the device cannot be taken back, so Enter and Esc wait for it too.
+// Enter is no answer to a question that the window does not ask.
 void CDlgWaitMessage::OnOK()
 {
     if (!m_worker.IsRunning())
         EndDialog(IDOK);
 }
 
+// A device that does not answer must not keep the window, and the host under it, waiting: Cancel, Esc and
+// closing ask the device to stop and go, at the latest when the worker has been let go.
 void CDlgWaitMessage::OnCancel()
 {
-    if (m_cancelable)
-        m_worker.Stop();
-    if (!m_worker.IsRunning())
-        EndDialog(IDCANCEL);
+    ReleaseWorker();
+    EndDialog(IDCANCEL);
 }
 
 void CDlgWaitMessage::OnDestroy()
 {
-    if (!m_workerDone)
-        m_worker.Stop();
-    m_worker.Join();
+    ReleaseWorker();
     CAppDialog::OnDestroy();
+}
+
+/// A worker that is done only has to return; the device is not to hear of a cancel for it.
+void CDlgWaitMessage::ReleaseWorker()
+{
+    if (!m_workerDone || !m_worker.Join(kLongestWorkerStopMs))
+        m_worker.Stop();
 }

@@ -16,12 +16,13 @@ public:
 
     explicit CDlgWaitMessage(CWindow owner);
 
-    /// Runs the worker to its end and gives its exit code. The window appears only after a second.
+    /// Runs the worker to its end and gives its exit code. The window appears only after a second. Cancel,
+    /// and the end of the session, abandon the worker; one that is inside a call of the module then is let go
+    /// after a second, and counts as failed.
     UINT Run(WorkerProc worker);
 
-    bool m_readMode = false;   ///< Reading, not writing: chooses the text.
-    int m_textId = 0;          ///< In place of the reading or writing text.
-    bool m_cancelable = false; ///< Offers Cancel, which abandons the worker and ends the window at once.
+    bool m_readMode = false; ///< Reading, not writing: chooses the text.
+    int m_textId = 0;        ///< In place of the reading or writing text.
 
     /// The worker's thread: sleeps between two device queries. False, at once, when the user has cancelled.
     bool Pause(DWORD milliseconds) const { return m_worker.Sleep(milliseconds); }
@@ -35,7 +36,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void RemoveCancelButton();
+    void ReleaseWorker();
 
     NoticeIcon m_icon{NoticeIcon::Kind::Information};
     std::atomic<bool> m_workerDone = false;

@@ -80,6 +80,8 @@ public:
     /// Shows the message that the data-source module queued, if there is one. The default owner is
     /// GetMessageOwner.
     void ShowQueuedMessage(CWindow owner = nullptr);
+    /// The text of a host message code in the device-error box. The default owner is GetMessageOwner.
+    void ShowDeviceError(std::uint32_t code, CWindow owner = nullptr) const;
     /// Does what a message that has been shown means for the session. True when that is to close.
     bool ApplyMessageVerdict();
 

@@ -6,6 +6,7 @@
 #include "session/JXVUIApp.h"
 #include "session/MainWindowSeam.h"
 #include "session/StatusFolder.h"
+#include "session/WorkerThread.h"
 #include "session/notices/DlgAskManual.h"
 #include "session/notices/DlgAskMultiPageExplain.h"
 #include "session/workers/DeviceWorkers.h"
@@ -19,6 +20,17 @@ constexpr std::uint16_t kAnySource = kSourcePlaten | kSourceFeeder | kSourceFilm
 
 /// The value of ENABLE_PARAM::m_feedKind for the device's button that finishes a run.
 constexpr std::uint16_t kFinishButton = 4;
+
+/// A worker of an earlier session that was let go inside a call of the module has still not come back.
+/// The module is not to be called from two threads at once, so it gets a little time to answer.
+bool IsModuleStillBusy()
+{
+    constexpr DWORD kLookInterval = 50;
+    const ULONGLONG start = ::GetTickCount64();
+    while (CWinThread::IsAnyLetGo() && ::GetTickCount64() - start < kLongestWorkerStopMs)
+        ::Sleep(kLookInterval);
+    return CWinThread::IsAnyLetGo();
+}
 
 bool IsMemoryShort()
 {
@@ -60,6 +72,11 @@ bool CJXVUIApp::Enable(bool showWindow, const ENABLE_PARAM& param, ImageDB& imag
         return false;
     if (m_enabled)
         Disable(nullptr);
+    if (IsModuleStillBusy())
+    {
+        ShowDeviceError(kHostMessageDeviceBusy, param.ParentWindow());
+        return false;
+    }
 
     host::Connect(callback, &images);
     m_enabled = true;

@@ -82,7 +82,12 @@ void CJXVUIApp::ShowQueuedMessage(CWindow owner)
     const ScopeExit shown([&] { m_hostMessages.EndShowing(); });
     if (m_pDlgProgress)
         m_pDlgProgress->HideForMessage();
-    ShowMessageBox(*code, owner ? owner : GetMessageOwner(), m_config.FormatDeviceError(*code, kErrorForBox),
+    ShowDeviceError(*code, owner);
+}
+
+void CJXVUIApp::ShowDeviceError(std::uint32_t code, CWindow owner) const
+{
+    ShowMessageBox(code, owner ? owner : GetMessageOwner(), m_config.FormatDeviceError(code, kErrorForBox),
                    MB_ICONERROR);
 }
 

@@ -61,7 +61,7 @@ void CJXVUIApp::BeginProgress(bool startWorker, bool forwarded)
 
     if (!m_pDlgProgress)
         CreateTransferWindows();
-    if (worker && !m_pDlgProgress->WorkerHandle() && m_pDlgProgress->IsWindow())
+    if (worker && !m_pDlgProgress->WasWorkerStarted() && m_pDlgProgress->IsWindow())
     {
         m_pDlgProgress->m_pfnWorker = worker;
         m_pDlgProgress->StartWorker();

@@ -1,5 +1,7 @@
-// The thread of a device operation, as the progress and wait windows own it. It never outlives its owner: the
-// owner abandons it, which wakes it from whatever it waits for, and then waits until it has ended.
+// The thread of a device operation, as the progress and wait windows own it. The owner abandons it, which
+// wakes it from whatever it waits for, and waits until it has ended; but not for longer than a second while
+// the worker is inside a call of the data-source module that does not return. Such a worker is let go: it
+// ends when the call comes back, without touching its owner again, and holds the library until then.
 #pragma once
 
 #include "platform/Sync.h"
@@ -7,6 +9,10 @@
 
 #include <functional>
 #include <utility>
+
+/// How long an owner waits for a worker that it has abandoned while the worker is inside a call of the
+/// module.
+constexpr DWORD kLongestWorkerStopMs = 1000;
 
 class WorkerThread
 {
@@ -24,8 +30,13 @@ public:
     bool IsRunning() const { return m_thread.IsRunning(); }
     UINT GetExitCode() const { return m_thread.GetExitCode(); }
     bool Join(DWORD milliseconds = INFINITE) const { return m_thread.Join(milliseconds); }
-    /// Abandons a worker that still runs, and returns when it has ended.
+    /// Abandons a worker that still runs, and returns when it has ended or was let go.
     void Stop();
+    /// Lets the worker go if it has been inside one call of the module for kLongestWorkerStopMs, and abandons
+    /// it then; otherwise changes nothing.
+    bool LetGoIfHung();
+    /// Stop or LetGoIfHung let the worker go while it was inside a call of the module.
+    bool WasLetGo() const { return m_thread.WasLetGo(); }
 
     // Either thread.
 

@@ -79,10 +79,17 @@ void Scenario::UnloadLibrary()
 {
     if (!m_source)
         return;
+    ReleaseLibrary();
+    EXPECT_EQ(GetModuleHandleW(L"JXVUI.dll"), nullptr) << "The library is still loaded";
+}
+
+void Scenario::ReleaseLibrary()
+{
+    if (!m_source)
+        return;
     m_source->Disable();
     ExpectHostLeftAlone();
     m_source.reset();
-    EXPECT_EQ(GetModuleHandleW(L"JXVUI.dll"), nullptr) << "The library is still loaded";
 }
 
 sim::Device& Scenario::Device()

@@ -33,6 +33,8 @@ protected:
     void Disconnect();
     /// The same, but the scanner stays, and Source loads the library again.
     void UnloadLibrary();
+    /// The same, without looking whether the library has gone: a thread of its own may still hold it.
+    void ReleaseLibrary();
 
     // The first of these that is called connects the flatbed, unless a scanner is connected.
     sim::Device& Device();

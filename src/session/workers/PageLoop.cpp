@@ -1,5 +1,6 @@
 // The page-by-page scan: the device says where each original lies, and the settings follow from that.
 #include "base/Host.h"
+#include "platform/WinThread.h"
 #include "session/DlgProgress.h"
 #include "session/DlgScanResult.h"
 #include "session/JXVUIApp.h"
@@ -11,30 +12,19 @@
 namespace
 {
 /// The user's settings that each page overwrites, put back when the scope ends.
-class KeptSettings
+CUndoScope KeepUserSettings()
 {
-public:
-    KeptSettings() = default;
-    KeptSettings(const KeptSettings&) = delete;
-    KeptSettings& operator=(const KeptSettings&) = delete;
-
-    ~KeptSettings()
-    {
-        m_stat.m_thumbnailView = m_thumbnailView;
-        m_stat.m_paperSizeId = m_paperSizeId;
-        m_stat.m_scanKind = m_scanKind;
-        m_stat.m_sourceFlags = m_sourceFlags;
-        Config().GetArea().m_mediaType = m_mediaType;
-    }
-
-private:
-    STAT_BLOCK& m_stat = Config().m_stat;
-    BOOL m_thumbnailView = m_stat.m_thumbnailView;
-    std::int32_t m_paperSizeId = m_stat.m_paperSizeId;
-    ScanKind m_scanKind = m_stat.m_scanKind;
-    std::uint16_t m_sourceFlags = m_stat.m_sourceFlags;
-    MediaType m_mediaType = Config().GetArea().m_mediaType;
-};
+    STAT_BLOCK& stat = Config().m_stat;
+    return CUndoScope([&stat, thumbnailView = stat.m_thumbnailView, paperSizeId = stat.m_paperSizeId,
+                       scanKind = stat.m_scanKind, sourceFlags = stat.m_sourceFlags,
+                       mediaType = Config().GetArea().m_mediaType] {
+        stat.m_thumbnailView = thumbnailView;
+        stat.m_paperSizeId = paperSizeId;
+        stat.m_scanKind = scanKind;
+        stat.m_sourceFlags = sourceFlags;
+        Config().GetArea().m_mediaType = mediaType;
+    });
+}
 
 bool ScanPage(CDlgProgress& dialog)
 {
@@ -79,7 +69,7 @@ bool ScanPages(CDlgProgress& dialog)
 bool RunPageLoop(CDlgProgress& dialog)
 {
     CConfiguration& config = Config();
-    const KeptSettings kept;
+    const CUndoScope kept = KeepUserSettings();
     config.EndPreview();
     config.ClearPreview(/*keepAreas=*/true);
     MainWindow().ResetToneChannels();

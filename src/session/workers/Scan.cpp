@@ -3,6 +3,7 @@
 #include "base/Host.h"
 #include "model/Configuration.h"
 #include "model/Geometry.h"
+#include "platform/WinThread.h"
 #include "session/DlgProgress.h"
 #include "session/HostProtocol.h"
 #include "session/ParamBlocks.h"
@@ -11,6 +12,7 @@
 #include "session/workers/Worker.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -36,8 +38,15 @@ public:
     {
         if (m_dialog.CurrentPhase() != Phase::DetectingDocument)
             m_dialog.ShowPhase(Phase::Preparing);
+        std::optional<CUndoScope> onePassForEachArea;
         if (CutsPreviewedAreas(m_stat.m_scanKind) && IsTooFineForOnePass())
+        {
             m_stat.m_scanKind = ScanKind::MultiDocumentByArea;
+            onePassForEachArea.emplace([this] {
+                if (m_stat.m_scanKind == ScanKind::MultiDocumentByArea)
+                    m_stat.m_scanKind = ScanKind::MultiDocument;
+            });
+        }
         if (begin == Begin::Now && !BeginWhenReady(&m_dialog))
             return false;
         if (!host::SetAreaCount(CountImagesToAnnounce()))

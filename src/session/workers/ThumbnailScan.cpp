@@ -4,7 +4,7 @@
 #include "model/Configuration.h"
 #include "model/Geometry.h"
 #include "model/PreviewImage.h"
-#include "platform/Scope.h"
+#include "platform/WinThread.h"
 #include "session/DlgProgress.h"
 #include "session/HostProtocol.h"
 #include "session/ImageLines.h"
@@ -86,7 +86,7 @@ private:
             return renewed.has_value();
 
         // A preview that was cancelled half-way is still only half there.
-        const ScopedValue keep(ReceivedPreviewLines(), ReceivedPreviewLines());
+        const CUndoScope keep = KeepValue(ReceivedPreviewLines(), ReceivedPreviewLines());
         PreparePreviewImage();
         if (!ReadLines(m_config.m_previewImage, Bar::Still))
             return false;
@@ -131,7 +131,7 @@ private:
 
     bool RequestCorrectedImage(int index)
     {
-        const ScopedValue<std::uint8_t> corrected(m_stat.m_refreshThumbImages, FALSE);
+        const CUndoScope corrected = KeepValue<std::uint8_t>(m_stat.m_refreshThumbImages, FALSE);
         return host::ProcessImage(BuildImageParam(m_config, index, ImageUse::AreaImage));
     }
 

@@ -17,6 +17,17 @@ void WaitUntilMessageShown(CDlgProgress& dialog)
     {
     }
 }
+
+/// As the module would report a device that does not answer: the box, and without the window the end of
+/// the session, since nothing else could end it.
+void ReportDeviceStaysBusy(CDlgProgress* dialog)
+{
+    if (dialog)
+        dialog->Show(false);
+    theApp.ShowDeviceError(kHostMessageDeviceBusy);
+    if (theApp.m_noUI)
+        theApp.RequestClose();
+}
 } // namespace
 
 UINT EndWorker(CDlgProgress* dialog, bool failed)
@@ -47,18 +58,27 @@ bool BeginWhenReady(CDlgProgress* dialog)
 
 bool WaitDeviceReady(CDlgProgress* dialog)
 {
+    const ULONGLONG giveUp = ::GetTickCount64() + kLongestReadyWaitMs;
     bool first = true;
+    bool staysBusy = false;
     const auto isReady = [&]() -> std::optional<bool> {
         if (!std::exchange(first, false) && dialog)
             dialog->ShowPhase(Phase::Preparing);
         const auto ready = host::GetReadyState();
         if (!ready)
             return std::nullopt;
-        return ready->m_state != READY_STATE::kBusy;
+        if (ready->m_state != READY_STATE::kBusy)
+            return true;
+        staysBusy = ::GetTickCount64() >= giveUp;
+        return staysBusy ? std::nullopt : std::optional(false);
     };
     const PushedPhase outer(dialog);
     if (!PollUntil(dialog, isReady))
+    {
+        if (staysBusy)
+            ReportDeviceStaysBusy(dialog);
         return false;
+    }
     Config().m_deviceInfo.EnsureConnectionKind();
     return true;
 }

@@ -16,8 +16,13 @@ constexpr UINT kWorkerFailed = 1;
 /// The last step of every worker, which returns the exit code that this gives.
 UINT EndWorker(CDlgProgress* dialog, bool failed);
 
+/// How long an operation waits for a scanner that is busy with something else.
+constexpr ULONGLONG kLongestReadyWaitMs = 30000;
+
 /// Announces an operation and waits until the device is ready for it.
 bool BeginWhenReady(CDlgProgress* dialog);
+/// False also when the scanner stays busy for kLongestReadyWaitMs: the user is told, and the session ends
+/// if it has no window.
 bool WaitDeviceReady(CDlgProgress* dialog);
 
 /// Follows the device until it is idle, putting paper problems to the user.
