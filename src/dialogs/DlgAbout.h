@@ -5,7 +5,7 @@
 #include "platform/Controls.h"
 #include "ui/AppDialog.h"
 #include "ui/controls/CustomComboBox.h"
-#include "ui/controls/OneLineLabel.h"
+#include "ui/controls/TextLabels.h"
 
 #include <array>
 

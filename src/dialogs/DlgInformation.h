@@ -7,7 +7,7 @@
 #include "ui/AppDialog.h"
 #include "ui/DlgLayout.h"
 #include "ui/PanelScroller.h"
-#include "ui/controls/OneLineLabel.h"
+#include "ui/controls/TextLabels.h"
 
 #include <memory>
 
