@@ -262,7 +262,8 @@ UINT TaskDialogWidthUnits(const TaskDialogMeasure& measure)
     const int base = measure.baseUnit;
     const auto scaled = [&](int pixels) { return pixels * measure.dpi / USER_DEFAULT_SCREEN_DPI; };
     const int width = measure.textWidth + scaled(measure.themed ? kThemedIconRoom : kClassicIconRoom);
-    const int units = measure.themed ? (4 * width + kThemedMargins + base) / base : (4 * width + base - 1) / base;
+    const int units =
+        measure.themed ? (4 * width + kThemedMargins + base) / base : (4 * width + base - 1) / base;
     const int widest = 4 * std::max(0, measure.workAreaWidth - 2 * measure.frameWidth) / base;
     return static_cast<UINT>(std::max(0, std::min(units, widest)));
 }

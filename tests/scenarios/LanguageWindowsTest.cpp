@@ -876,9 +876,8 @@ protected:
     {
         using Numbers = std::pair<int, int>;
         const std::vector<Numbers> shown =
-            check == Check::Fit
-                ? std::vector<Numbers>{{0, 22}, {28, 93}, {100, 140}}
-                : std::vector<Numbers>{{0, 22}, {28, 38}, {85, 90}, {135, 135}, {138, 138}};
+            check == Check::Fit ? std::vector<Numbers>{{0, 22}, {28, 93}, {100, 140}}
+                                : std::vector<Numbers>{{0, 22}, {28, 38}, {85, 90}, {135, 135}, {138, 138}};
         for (const auto& [first, last] : shown)
         {
             for (int number = first; number <= last; ++number)

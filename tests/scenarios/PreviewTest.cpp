@@ -244,9 +244,11 @@ void ExpectShownAsPainted(const std::vector<HWND>& panes, const std::string& wha
         PaintAfresh(pane);
         const test::Picture painted = test::ScreenPixels(pane);
         ASSERT_EQ(shown.pixels.size(), painted.pixels.size());
-        const auto differing = std::ranges::count_if(std::views::iota(size_t{0}, shown.pixels.size()),
-                                                     [&](size_t at) { return shown.pixels[at] != painted.pixels[at]; });
-        EXPECT_EQ(differing, 0) << what << ", pane " << index << " of " << shown.width << " x " << shown.height;
+        const auto differing =
+            std::ranges::count_if(std::views::iota(size_t{0}, shown.pixels.size()),
+                                  [&](size_t at) { return shown.pixels[at] != painted.pixels[at]; });
+        EXPECT_EQ(differing, 0) << what << ", pane " << index << " of " << shown.width << " x "
+                                << shown.height;
     }
 }
 } // namespace

@@ -182,7 +182,8 @@ protected:
                 if (child.IsWindowVisible() && child.IsOfClass(WC_BUTTONW))
                 {
                     EXPECT_GE(child.GetRectInParent().left, 0);
-                    // The default button's frame, edge and focus rectangle, and a pixel clear of it, each side.
+                    // The default button's frame, edge and focus rectangle, and a pixel clear of it, each
+                    // side.
                     constexpr int kDefaultButtonEdges = 10;
                     EXPECT_GE(child.GetClientRect().Width(),
                               MeasureText(child, child.GetWindowText()).cx + kDefaultButtonEdges)

@@ -51,7 +51,8 @@ protected:
 TEST_F(MirroredLabels, AWrappedLineReadsFromTheRightAsALineOfItsOwnWould)
 {
     // Three words fill the first line, so the number and its unit begin the second.
-    const std::wstring words = L"\u202B\u06A9\u0627\u0647\u0634 \u06A9\u0627\u0647\u0634 \u06A9\u0627\u0647\u0634";
+    const std::wstring words =
+        L"\u202B\u06A9\u0627\u0647\u0634 \u06A9\u0627\u0647\u0634 \u06A9\u0627\u0647\u0634";
     const std::wstring secondLine = L"8 \u0628\u06CC\u062A";
     const CWindow label = m_dialog.GetDlgItem(IDC_SAMPLE_LABEL);
     const CWindow reference = m_dialog.GetDlgItem(IDC_SAMPLE_VALUE);

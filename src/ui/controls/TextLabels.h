@@ -44,7 +44,8 @@ public:
 class CParagraphLabel : public CTextLabel
 {
 public:
-    CParagraphLabel() : CTextLabel(DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX, SS_NOPREFIX, 0)
+    CParagraphLabel()
+        : CTextLabel(DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX, SS_NOPREFIX, 0)
     {
     }
 
