@@ -30,9 +30,12 @@ private:
 class COneLineLabel : public CTextLabel
 {
 public:
+    /// Pixels that the label needs beside its text's width, for both edges.
+    static constexpr int kEdgeRoom = 2;
+
     COneLineLabel()
         : CTextLabel(DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_NOCLIP,
-                     SS_NOPREFIX | SS_ENDELLIPSIS, 1)
+                     SS_NOPREFIX | SS_ENDELLIPSIS, kEdgeRoom / 2)
     {
     }
 };
