@@ -1,6 +1,7 @@
-// Every window of the library in every display language: each text fits its control once the layout has
-// fitted it, controls stay clear of each other and inside their dialogs, each drop-down list shows its item
-// whole, and no two controls of a window answer to the same Alt key.
+// Every window of the library in every display language, message boxes included: each text fits its control
+// once the layout has fitted it, a form's texts show their letters whole, controls stay clear of each other and
+// inside their dialogs, each drop-down list shows its item whole, and no two controls of a window answer to the
+// same Alt key.
 // The 32-bit build has the same templates and texts, and leaves this walk to the 64-bit one.
 #include "scenarios/MainWindowScenario.h"
 
@@ -387,7 +388,7 @@ private:
 };
 
 /// The text drawn whole, with room round it, in the control's font and the colours that it shows.
-test::Picture DrawWhole(HWND control, const std::wstring& text, UINT prefix, const Ink& shown, int height)
+test::Picture DrawWhole(HWND control, const std::wstring& text, const Ink& shown, int height)
 {
     const HDC screen = GetDC(nullptr);
     const HDC memory = CreateCompatibleDC(screen);
@@ -395,7 +396,7 @@ test::Picture DrawWhole(HWND control, const std::wstring& text, UINT prefix, con
     const HGDIOBJ oldFont = SelectObject(memory, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     constexpr int kRoom = 8;
     const bool rtl = GetWindowLongW(control, GWL_EXSTYLE) & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
-    const UINT flags = DT_SINGLELINE | prefix | (rtl ? DT_RTLREADING : 0);
+    const UINT flags = DT_SINGLELINE | DT_NOPREFIX | (rtl ? DT_RTLREADING : 0);
     RECT measured{};
     DrawTextW(memory, text.c_str(), -1, &measured, flags | DT_CALCRECT);
     test::Picture picture{measured.right + 2 * kRoom, height, {}};
@@ -441,9 +442,9 @@ test::Picture Crop(const test::Picture& screen, const RECT& screenPlace, HWND co
     return part;
 }
 
-/// One-line texts of forms that show fewer columns of ink than the same text drawn whole: a letter at an edge
-/// lost part of itself. Labels that take a mnemonic, whose underline goes where the system puts it, are left
-/// to the measures above.
+/// One-line texts without a mnemonic, as forms show them, that show fewer columns of ink than the same text
+/// drawn whole: a letter at an edge lost part of itself. A mnemonic's underline goes where the system puts it,
+/// so labels with one are left to the measures above.
 std::vector<std::string> FindCutLetters(HWND window, const Namer& namer)
 {
     const test::Picture screen = test::ScreenPixels(window);
@@ -462,9 +463,8 @@ std::vector<std::string> FindCutLetters(HWND window, const Namer& namer)
             continue;
         const test::Picture shown = Crop(screen, screenPlace, control);
         const Ink shownInk(shown);
-        const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
         const int extent = shownInk.Extent();
-        const int wholeExtent = Ink(DrawWhole(control, text, prefix, shownInk, shown.height)).Extent();
+        const int wholeExtent = Ink(DrawWhole(control, text, shownInk, shown.height)).Extent();
         if (extent > 0 && extent < wholeExtent)
             found.push_back(namer.ControlName(control) + " shows " + std::to_string(extent) +
                             " columns of its text, whose letters take " + std::to_string(wholeExtent));
