@@ -1,8 +1,8 @@
 // Every window of the library in every display language, message boxes included: each text fits its control
-// once the layout has fitted it, a form's texts show their letters whole, controls stay clear of each other and
-// inside their dialogs, each drop-down list shows its item whole, and no two controls of a window answer to the
-// same Alt key.
-// The 32-bit build has the same templates and texts, and leaves this walk to the 64-bit one.
+// once the layout has fitted it, a form's texts show their letters whole, controls stay clear of each other
+// and inside their dialogs, each drop-down list shows its item whole, and no two controls of a window answer
+// to the same Alt key. The 32-bit build has the same templates and texts, and leaves this walk to the 64-bit
+// one.
 #include "scenarios/MainWindowScenario.h"
 
 #include "ids/Dialogs.h"
@@ -443,8 +443,8 @@ test::Picture Crop(const test::Picture& screen, const RECT& screenPlace, HWND co
 }
 
 /// One-line texts without a mnemonic, as forms show them, that show fewer columns of ink than the same text
-/// drawn whole: a letter at an edge lost part of itself. A mnemonic's underline goes where the system puts it,
-/// so labels with one are left to the measures above.
+/// drawn whole: a letter at an edge lost part of itself. A mnemonic's underline goes where the system puts
+/// it, so labels with one are left to the measures above.
 std::vector<std::string> FindCutLetters(HWND window, const Namer& namer)
 {
     const test::Picture screen = test::ScreenPixels(window);
