@@ -34,6 +34,9 @@ CDlgAbout::CDlgAbout(CWindow parent) : CAppDialog(IDD_ABOUT, parent)
 void CDlgAbout::DoDataExchange()
 {
     BindControl(IDC_ABOUT_ICON, m_icon);
+    BindControl(IDC_ABOUT_PRODUCT, m_productLines[0]);
+    BindControl(IDC_ABOUT_DRIVER_VERSION, m_productLines[1]);
+    BindControl(IDC_ABOUT_COPYRIGHT, m_productLines[2]);
     BindControl(IDC_ABOUT_LANGUAGE, m_languageCombo);
 }
 

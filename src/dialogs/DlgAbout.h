@@ -5,6 +5,9 @@
 #include "platform/Controls.h"
 #include "ui/AppDialog.h"
 #include "ui/controls/CustomComboBox.h"
+#include "ui/controls/TextLabels.h"
+
+#include <array>
 
 class CDlgAbout : public CAppDialog
 {
@@ -21,5 +24,6 @@ private:
     void FillLanguages();
 
     CStatic m_icon;
+    std::array<COneLineLabel, 3> m_productLines; ///< Product, driver version and copyright.
     CCustomComboBox m_languageCombo;
 };

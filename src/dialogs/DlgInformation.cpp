@@ -29,7 +29,17 @@ bool CDlgInformation::OnInitDialog()
     SetWindowText(LoadResString(IDS_INFORMATION_TITLE));
     m_icon = SetSmallIcon(this, IDI_APP);
     m_rowsView = {};
-    m_rowsView.Show(m_hWnd, DescribeSettings(Config()).rows);
+    const SettingRows rows = DescribeSettings(Config()).rows;
+    m_rowTexts.clear();
+    for (const SettingRow& row : rows)
+    {
+        for (const int id : {row.labelId, row.valueId})
+        {
+            m_rowTexts.push_back(std::make_unique<COneLineLabel>());
+            m_rowTexts.back()->SubclassDlgItem(id, *this);
+        }
+    }
+    m_rowsView.Show(m_hWnd, rows);
     ArrangeTwoColumnForm(m_hWnd, CollectInformationTextIds(Config()));
     m_layout = CDlgLayout();
     m_layout.Init(true, m_hWnd);

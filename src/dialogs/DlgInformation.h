@@ -7,6 +7,9 @@
 #include "ui/AppDialog.h"
 #include "ui/DlgLayout.h"
 #include "ui/PanelScroller.h"
+#include "ui/controls/TextLabels.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -32,6 +35,7 @@ protected:
 private:
     void OnGetMinMaxInfo(WPARAM, LPARAM info);
 
+    std::vector<std::unique_ptr<COneLineLabel>> m_rowTexts; ///< Labels and values.
     CIcon m_icon;
     CDlgLayout m_layout;
     SettingRowsView m_rowsView;

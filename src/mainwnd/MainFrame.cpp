@@ -176,9 +176,12 @@ void CMainFrame::OnSize(UINT type, CSize client)
         return;
     const int panelLeft = client.cx - m_pMainPage->GetWindowRect().Width();
     const int toolHeight = m_pMainTool->GetClientRect().Height();
-    m_pMainPage->SetWindowPos(HWND_TOP, {panelLeft, 0, client.cx, client.cy}, SWP_NOACTIVATE);
-    m_pMainTool->SetWindowPos(HWND_BOTTOM, {0, 0, panelLeft, toolHeight}, SWP_NOACTIVATE);
-    m_pMainView->SetWindowPos(HWND_BOTTOM, {0, toolHeight, panelLeft, client.cy}, SWP_NOACTIVATE);
+    // Mirrored, a pane that moves on the screen keeps a copy of what it showed at its old place, and one that
+    // keeps its size gets no WM_SIZE to paint again: each paints all of itself instead.
+    const UINT flags = SWP_NOACTIVATE | (IsMirrored() ? SWP_NOCOPYBITS : 0);
+    m_pMainPage->SetWindowPos(HWND_TOP, {panelLeft, 0, client.cx, client.cy}, flags);
+    m_pMainTool->SetWindowPos(HWND_BOTTOM, {0, 0, panelLeft, toolHeight}, flags);
+    m_pMainView->SetWindowPos(HWND_BOTTOM, {0, toolHeight, panelLeft, client.cy}, flags);
 }
 
 void CMainFrame::RememberFocus()

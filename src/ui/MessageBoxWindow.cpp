@@ -23,34 +23,61 @@ namespace
 /// The box that is open. Only the latest is tracked.
 std::atomic<HWND> g_hMessageBox = nullptr;
 
-/// Widens the buttons to their texts, keeping the right edge of the last, and the box if they outgrow it.
-void LabelClassicButtons(CWindow box, const CustomButtonTexts& texts)
+/// The push buttons of a box, from the last of the row to the first (right to left as laid out; a mirrored
+/// box shows them the other way round).
+std::vector<CWindow> RowOfButtons(CWindow box)
 {
-    constexpr int kTextPadding = 16;
+    std::vector<CWindow> buttons;
+    for (const CWindow child : CollectChildWindows(box))
+    {
+        const UINT type = child.GetStyle() & BS_TYPEMASK;
+        if (::GetParent(child) == box && child.IsOfClass(WC_BUTTONW) && (child.GetStyle() & WS_VISIBLE) &&
+            (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON))
+            buttons.push_back(child);
+    }
+    std::ranges::sort(buttons, std::greater{}, [](CWindow button) { return button.GetRectInParent().right; });
+    return buttons;
+}
+
+/// Widens the buttons to their texts, keeping the right edge of the last, and the box if they outgrow it. Any
+/// button of a box becomes its default when it has the focus, so each keeps room for the default button's
+/// frame, its raised edge and the focus rectangle with a pixel clear of it on both sides of the text, as
+/// Windows draws them.
+void WidenButtonsToTexts(CWindow box)
+{
+    constexpr int kDefaultFrame = 1;
+    constexpr int kRaisedEdge = 2;
+    constexpr int kFocusLineAndGap = 2;
+    constexpr int kTextPadding = 2 * (kDefaultFrame + kRaisedEdge + kFocusLineAndGap);
     constexpr int kLeftMargin = 10;
-    const CWindow first = box.GetDlgItem(IDOK);
-    const CWindow second = box.GetDlgItem(IDCANCEL);
-    first.SetWindowText(texts.first);
-    second.SetWindowText(texts.second);
+    const std::vector<CWindow> buttons = RowOfButtons(box);
+    if (buttons.empty())
+        return;
 
     int shift = 0;
-    for (const CWindow button : {second, first})
+    const CTextMeter meter;
+    for (const CWindow button : buttons)
     {
         CRect rect = button.GetRectInParent().Offset(-shift, 0);
-        const int needed = MeasureText(button, button.GetWindowText(), DT_SINGLELINE).cx + kTextPadding;
+        const int needed = meter.Measure(button, button.GetWindowText(), DT_SINGLELINE).cx + kTextPadding;
         const int growth = std::max(0, needed - rect.Width());
         rect.left -= growth;
         shift += growth;
-        button.MoveWindow(rect, false);
+        if (shift > 0)
+            button.MoveWindow(rect, false);
     }
 
-    if (const int left = first.GetRectInParent().left; left < 0)
+    if (const int left = buttons.back().GetRectInParent().left; left < kLeftMargin && shift > 0)
     {
+        // The box grows on the side where its row begins.
         const int growth = kLeftMargin - left;
         CRect rect = box.GetWindowRect();
-        rect.left -= growth;
+        if (box.IsMirrored())
+            rect.right += growth;
+        else
+            rect.left -= growth;
         box.MoveWindow(rect, false);
-        for (const CWindow button : {first, second})
+        for (const CWindow button : buttons)
             button.MoveWindow(button.GetRectInParent().Offset(growth, 0), false);
     }
 }
@@ -107,7 +134,11 @@ private:
         m_hook.Reset();
         g_hMessageBox = m_box = box;
         if (m_classicButtons)
-            LabelClassicButtons(box, *m_classicButtons);
+        {
+            box.GetDlgItem(IDOK).SetWindowText(m_classicButtons->first);
+            box.GetDlgItem(IDCANCEL).SetWindowText(m_classicButtons->second);
+        }
+        WidenButtonsToTexts(box);
         box.CenterWindow();
         box.ForceForeground();
         box.SetWindowPos(HWND_TOPMOST, {}, SWP_NOMOVE | SWP_NOSIZE);
@@ -168,19 +199,14 @@ std::vector<Button> TaskDialogButtons(const MESSAGE_BOX_PARAMS& params)
     }
 }
 
-/// In dialog units: wide enough for the longest line, up to a width that is still comfortable to read.
+/// In dialog units: wide enough for the longest line, as long as the box fits its screen.
 UINT TaskDialogWidth(const MESSAGE_BOX_PARAMS& params)
 {
     constexpr size_t kMeasuredLength = 1024;
-    constexpr int kWidestText = 400; // This and the next two in pixels at 96 dpi.
-    constexpr int kThemedIconRoom = 32;
-    constexpr int kClassicIconRoom = 63;
-    constexpr int kThemedMargins = 123; // In quarters of a pixel.
-
     const CTheme theme = OpenTheme(nullptr, L"TASKDIALOG");
     LOGFONTW description{};
     const bool hasFont =
-        theme && g_pfnGetThemeSysFont && SUCCEEDED(g_pfnGetThemeSysFont(theme, TMT_MENUFONT, &description));
+        g_pfnGetThemeSysFont && SUCCEEDED(g_pfnGetThemeSysFont(theme, TMT_MENUFONT, &description));
     const CFont font(hasFont ? ::CreateFontIndirectW(&description) : nullptr);
 
     const CClientDC dc(params.owner.IsWindow() ? params.owner : nullptr);
@@ -188,13 +214,14 @@ UINT TaskDialogWidth(const MESSAGE_BOX_PARAMS& params)
     CRect extent;
     ::DrawTextW(dc, params.text.substr(0, kMeasuredLength).c_str(), -1, &extent, DT_CALCRECT);
 
-    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSX);
-    const auto scaled = [&](int pixels) { return pixels * dpi / USER_DEFAULT_SCREEN_DPI; };
-    const int text = std::min(extent.Width(), scaled(kWidestText));
-    const int baseUnit = LOWORD(::GetDialogBaseUnits());
-    if (theme)
-        return (4 * (text + scaled(kThemedIconRoom)) + kThemedMargins + baseUnit) / baseUnit;
-    return (4 * (text + scaled(kClassicIconRoom)) + baseUnit - 1) / baseUnit;
+    MONITORINFO monitor{.cbSize = sizeof monitor};
+    ::GetMonitorInfoW(::MonitorFromWindow(params.owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return TaskDialogWidthUnits({.textWidth = extent.Width(),
+                                 .dpi = ::GetDeviceCaps(dc, LOGPIXELSX),
+                                 .baseUnit = LOWORD(::GetDialogBaseUnits()),
+                                 .themed = static_cast<bool>(theme),
+                                 .workAreaWidth = CRect(monitor.rcWork).Width(),
+                                 .frameWidth = ::GetSystemMetrics(SM_CXFIXEDFRAME)});
 }
 
 int RunTaskDialog(const MESSAGE_BOX_PARAMS& params)
@@ -226,6 +253,20 @@ int RunTaskDialog(const MESSAGE_BOX_PARAMS& params)
     return SUCCEEDED(params.taskDialogIndirect(&config, &result, nullptr, nullptr)) ? result : IDCANCEL;
 }
 } // namespace
+
+UINT TaskDialogWidthUnits(const TaskDialogMeasure& measure)
+{
+    constexpr int kThemedIconRoom = 32; // This and the next in pixels at 96 dpi.
+    constexpr int kClassicIconRoom = 63;
+    constexpr int kThemedMargins = 123; // In quarters of a pixel.
+    const int base = measure.baseUnit;
+    const auto scaled = [&](int pixels) { return pixels * measure.dpi / USER_DEFAULT_SCREEN_DPI; };
+    const int width = measure.textWidth + scaled(measure.themed ? kThemedIconRoom : kClassicIconRoom);
+    const int units =
+        measure.themed ? (4 * width + kThemedMargins + base) / base : (4 * width + base - 1) / base;
+    const int widest = 4 * std::max(0, measure.workAreaWidth - 2 * measure.frameWidth) / base;
+    return static_cast<UINT>(std::max(0, std::min(units, widest)));
+}
 
 MESSAGE_BOX_PARAMS InitMessageBoxParams(CWindow owner, std::wstring text, std::wstring caption, UINT style)
 {

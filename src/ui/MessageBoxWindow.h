@@ -26,6 +26,22 @@ struct MESSAGE_BOX_PARAMS
     decltype(&::TaskDialogIndirect) taskDialogIndirect = nullptr; ///< Null selects the classic box.
 };
 
+/// What the width of a task dialog is made from. Pixels, but for the base unit, which is the horizontal
+/// dialog base unit of the system font.
+struct TaskDialogMeasure
+{
+    int textWidth = 0; ///< Of the longest line.
+    int dpi = USER_DEFAULT_SCREEN_DPI;
+    int baseUnit = 8;
+    bool themed = true;
+    int workAreaWidth = 0;
+    int frameWidth = 0; ///< Of one side of the box's border.
+};
+
+/// The task dialog's width in dialog units: its longest line unwrapped, with room for the icon and the
+/// margins, but never wider than the work area.
+UINT TaskDialogWidthUnits(const TaskDialogMeasure& measure);
+
 MESSAGE_BOX_PARAMS InitMessageBoxParams(CWindow owner, std::wstring text, std::wstring caption, UINT style);
 
 /// Shows the box centred, in the foreground and on top, with the floating windows disabled.

@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "ui/WindowHelpers.h"
+#include "ui/controls/TextLabels.h"
 
 #include <algorithm>
 
@@ -58,10 +59,14 @@ void ArrangeTwoColumnForm(CWindow dialog, std::span<const int> valueStringIds)
     LONG labelWidth = FromDialogUnits(dialog, kNarrowestColumn).cx;
     LONG valueWidth = labelWidth;
     const CTextMeter meter;
+    // Room for a row's label or value to keep its last letter whole.
+    const auto width = [&](const std::wstring& text) {
+        return meter.Measure(dialog, text).cx + COneLineLabel::kEdgeRoom;
+    };
     for (const CWindow label : columns.labels)
-        labelWidth = std::max(labelWidth, meter.Measure(dialog, label.GetWindowText()).cx);
+        labelWidth = std::max(labelWidth, width(label.GetWindowText()));
     for (const int id : valueStringIds)
-        valueWidth = std::max(valueWidth, meter.Measure(dialog, LoadResString(id)).cx);
+        valueWidth = std::max(valueWidth, width(LoadResString(id)));
 
     const int labelGrowth = labelWidth - columns.labels.front().GetWindowRect().Width();
     const int growth = labelGrowth + valueWidth - columns.values.front().GetWindowRect().Width();

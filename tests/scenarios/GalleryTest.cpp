@@ -14,12 +14,15 @@ bool IsDialog(HWND window)
     return test::ClassOf(window) == L"#32770";
 }
 
-/// Labels for text, and buttons that the system draws; pictures and lines have no text.
+/// Labels for text, and buttons that the system draws; pictures and lines have no text. A label that draws
+/// its text itself shows it as it is, without a mnemonic.
 bool NeedsText(HWND control)
 {
     const LONG style = GetWindowLongW(control, GWL_STYLE);
+    const LONG type = style & SS_TYPEMASK;
     if (test::ClassOf(control) == L"Static")
-        return (style & SS_TYPEMASK) <= SS_RIGHT || (style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP;
+        return type <= SS_RIGHT || type == SS_LEFTNOWORDWRAP ||
+               (type == SS_OWNERDRAW && (style & SS_NOPREFIX));
     return test::ClassOf(control) == L"Button" && (style & BS_TYPEMASK) != BS_OWNERDRAW;
 }
 

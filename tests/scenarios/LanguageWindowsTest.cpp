@@ -1,7 +1,8 @@
-// Every window of the library in every display language: each text fits its control once the layout has
-// fitted it, controls stay clear of each other and inside their dialogs, each drop-down list shows its item
-// whole, and no two controls of a window answer to the same Alt key.
-// The 32-bit build has the same templates and texts, and leaves this walk to the 64-bit one.
+// Every window of the library in every display language, message boxes included: each text fits its control
+// once the layout has fitted it, a form's texts show their letters whole, controls stay clear of each other
+// and inside their dialogs, each drop-down list shows its item whole, and no two controls of a window answer
+// to the same Alt key. The 32-bit build has the same templates and texts, and leaves this walk to the 64-bit
+// one.
 #include "scenarios/MainWindowScenario.h"
 
 #include "ids/Dialogs.h"
@@ -35,6 +36,10 @@ constexpr Language kLanguages[] = {
 
 /// Pixels by which a fitted text may come closer to a push button's edges than this before it looks cut.
 constexpr int kPushButtonEdges = 6;
+/// The same for a default button, which Windows draws with a frame round its raised edge and the focus
+/// rectangle inside it: the text needs a pixel clear of that rectangle. Any button of a message box is its
+/// default while it has the focus.
+constexpr int kDefaultButtonEdges = 10;
 /// Beside a check box's or radio button's text: the box and the gap after it.
 constexpr int kCheckBoxGap = 4;
 /// Dialog units become pixels edge by edge, so neighbours in a template may share a pixel, and two once the
@@ -240,6 +245,29 @@ struct TextRoom
     int room = 0;
 };
 
+/// Whether a static shows its text on one line. One that ends its text with an ellipsis where it runs out of
+/// room counts, as does a value that draws itself so: the ellipsis hides the rest.
+bool IsOneLineStatic(HWND control, const RECT& client, int lineHeight)
+{
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    const LONG type = style & SS_TYPEMASK;
+    return type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP ||
+           (type == SS_OWNERDRAW && (style & SS_ENDELLIPSIS)) ||
+           ((type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT) && client.bottom < 2 * lineHeight);
+}
+
+int LineHeight(HWND control)
+{
+    const HDC dc = GetDC(control);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    const HGDIOBJ before = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    return metrics.tmHeight;
+}
+
 /// How wide the text is in the control's font, and how much room the control gives it; nothing for a control
 /// whose text is not shown on one line or not drawn by the system.
 std::optional<TextRoom> MeasureText(HWND control)
@@ -267,11 +295,7 @@ std::optional<TextRoom> MeasureText(HWND control)
     std::optional<TextRoom> result;
     if (kind == L"Static")
     {
-        const LONG type = style & SS_TYPEMASK;
-        const bool oneLine = type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP ||
-                             ((type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT) &&
-                              client.bottom < 2 * metrics.tmHeight);
-        if (oneLine && !(style & SS_ELLIPSISMASK))
+        if (IsOneLineStatic(control, client, metrics.tmHeight))
             result = TextRoom{width((style & SS_NOPREFIX) ? DT_NOPREFIX : 0), client.right};
     }
     else if (kind == L"Button" && !(style & BS_MULTILINE))
@@ -281,8 +305,9 @@ std::optional<TextRoom> MeasureText(HWND control)
         const bool pushed = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || (style & BS_PUSHLIKE);
         const bool boxed = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
                            type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE;
+        const bool isDefault = type == BS_DEFPUSHBUTTON || test::IsBox(GetParent(control));
         if (pushed)
-            result = TextRoom{width(0), client.right - kPushButtonEdges};
+            result = TextRoom{width(0), client.right - (isDefault ? kDefaultButtonEdges : kPushButtonEdges)};
         else if (boxed)
             result = TextRoom{width(0), client.right - GetSystemMetrics(SM_CXMENUCHECK) - kCheckBoxGap};
     }
@@ -306,6 +331,143 @@ std::vector<std::string> FindClippedTexts(HWND window, const Namer& namer)
         if (const auto text = MeasureText(control); text && text->needed > text->room)
             found.push_back(namer.ControlName(control) + " needs " + std::to_string(text->needed) +
                             " pixels and has " + std::to_string(text->room));
+    }
+    return found;
+}
+
+/// Pixels of a picture that are ink: further from the background than a third of the way to the colour
+/// furthest from it.
+class Ink
+{
+public:
+    explicit Ink(const test::Picture& picture) : m_picture(picture)
+    {
+        std::map<COLORREF, int> counts;
+        for (const COLORREF pixel : picture.pixels)
+            ++counts[pixel];
+        m_background = std::ranges::max_element(counts, {}, &std::pair<const COLORREF, int>::second)->first;
+        m_text = m_background;
+        for (const COLORREF pixel : picture.pixels)
+        {
+            if (Distance(pixel) > Distance(m_text))
+                m_text = pixel;
+        }
+    }
+
+    COLORREF Background() const { return m_background; }
+    COLORREF Text() const { return m_text; }
+
+    /// The number of columns from the first with ink to the last; 0 without ink.
+    int Extent() const
+    {
+        const int threshold = Distance(m_text) / 3;
+        int first = m_picture.width;
+        int last = -1;
+        for (int y = 0; y < m_picture.height; ++y)
+        {
+            for (int x = 0; x < m_picture.width; ++x)
+            {
+                if (threshold > 0 && Distance(m_picture.At(x, y)) > threshold)
+                    first = std::min(first, x), last = std::max(last, x);
+            }
+        }
+        return last < first ? 0 : last - first + 1;
+    }
+
+private:
+    int Distance(COLORREF pixel) const
+    {
+        return std::abs(GetRValue(pixel) - GetRValue(m_background)) +
+               std::abs(GetGValue(pixel) - GetGValue(m_background)) +
+               std::abs(GetBValue(pixel) - GetBValue(m_background));
+    }
+
+    const test::Picture& m_picture;
+    COLORREF m_background = 0;
+    COLORREF m_text = 0;
+};
+
+/// The text drawn whole, with room round it, in the control's font and the colours that it shows.
+test::Picture DrawWhole(HWND control, const std::wstring& text, const Ink& shown, int height)
+{
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    const HGDIOBJ oldFont = SelectObject(memory, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    constexpr int kRoom = 8;
+    const bool rtl = GetWindowLongW(control, GWL_EXSTYLE) & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+    const UINT flags = DT_SINGLELINE | DT_NOPREFIX | (rtl ? DT_RTLREADING : 0);
+    RECT measured{};
+    DrawTextW(memory, text.c_str(), -1, &measured, flags | DT_CALCRECT);
+    test::Picture picture{measured.right + 2 * kRoom, height, {}};
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, picture.width, picture.height);
+    const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    const HBRUSH background = CreateSolidBrush(shown.Background());
+    RECT all{0, 0, picture.width, picture.height};
+    FillRect(memory, &all, background);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, shown.Text());
+    RECT place{kRoom, 0, picture.width - kRoom, picture.height};
+    DrawTextW(memory, text.c_str(), -1, &place, flags | DT_NOCLIP);
+    for (int y = 0; y < picture.height; ++y)
+    {
+        for (int x = 0; x < picture.width; ++x)
+            picture.pixels.push_back(GetPixel(memory, x, y));
+    }
+    SelectObject(memory, oldBitmap);
+    SelectObject(memory, oldFont);
+    DeleteObject(background);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+/// The part of a picture of the screen that a window covers.
+test::Picture Crop(const test::Picture& screen, const RECT& screenPlace, HWND control)
+{
+    RECT place{};
+    GetWindowRect(control, &place);
+    test::Picture part{place.right - place.left, place.bottom - place.top, {}};
+    for (int y = place.top; y < place.bottom; ++y)
+    {
+        for (int x = place.left; x < place.right; ++x)
+        {
+            const int inX = x - screenPlace.left;
+            const int inY = y - screenPlace.top;
+            const bool inside = inX >= 0 && inY >= 0 && inX < screen.width && inY < screen.height;
+            part.pixels.push_back(inside ? screen.At(inX, inY) : CLR_INVALID);
+        }
+    }
+    return part;
+}
+
+/// One-line texts without a mnemonic, as forms show them, that show fewer columns of ink than the same text
+/// drawn whole: a letter at an edge lost part of itself. A mnemonic's underline goes where the system puts
+/// it, so labels with one are left to the measures above.
+std::vector<std::string> FindCutLetters(HWND window, const Namer& namer)
+{
+    const test::Picture screen = test::ScreenPixels(window);
+    RECT screenPlace{};
+    GetWindowRect(window, &screenPlace);
+    std::vector<std::string> found;
+    for (HWND control : test::Descendants(window))
+    {
+        const std::wstring text = test::TextOf(control);
+        const LONG style = GetWindowLongW(control, GWL_STYLE);
+        RECT client{};
+        GetClientRect(control, &client);
+        if (!Visible(control) || !IsWindowEnabled(control) || text.empty() ||
+            test::ClassOf(control) != L"Static" || !IsOneLineStatic(control, client, LineHeight(control)) ||
+            !(style & SS_NOPREFIX))
+            continue;
+        const test::Picture shown = Crop(screen, screenPlace, control);
+        const Ink shownInk(shown);
+        const int extent = shownInk.Extent();
+        const int wholeExtent = Ink(DrawWhole(control, text, shownInk, shown.height)).Extent();
+        if (extent > 0 && extent < wholeExtent)
+            found.push_back(namer.ControlName(control) + " shows " + std::to_string(extent) +
+                            " columns of its text, whose letters take " + std::to_string(wholeExtent));
     }
     return found;
 }
@@ -544,6 +706,7 @@ protected:
             std::ranges::move(FindOverlaps(window, m_templates, namer), std::back_inserter(found));
             std::ranges::move(FindControlsOutOfSight(window, namer), std::back_inserter(found));
             std::ranges::move(FindCutSelections(window, namer), std::back_inserter(found));
+            std::ranges::move(FindCutLetters(window, namer), std::back_inserter(found));
         }
         else
         {
@@ -707,18 +870,22 @@ protected:
         Look(m_window, check, true, "page-by-page mode");
     }
 
-    /// The progress and wait windows, the notices and the questions, as the gallery shows them.
+    /// The progress and wait windows, the notices, the questions and the message boxes, as the gallery shows
+    /// them. Only two boxes have buttons of their own, whose keys could meet.
     void WalkGallery(Check check)
     {
-        for (const auto& [first, last] : {std::pair{0, 22}, {28, 38}, {85, 90}})
+        using Numbers = std::pair<int, int>;
+        const std::vector<Numbers> shown =
+            check == Check::Fit ? std::vector<Numbers>{{0, 22}, {28, 93}, {100, 140}}
+                                : std::vector<Numbers>{{0, 22}, {28, 38}, {85, 90}, {135, 135}, {138, 138}};
+        for (const auto& [first, last] : shown)
         {
             for (int number = first; number <= last; ++number)
             {
                 test::RestartTimeLimit();
                 const test::Script user([&] {
                     const HWND window = test::WaitForWindow(IsDialog);
-                    if (!test::IsBox(window))
-                        Look(window, check, false, "gallery number " + std::to_string(number));
+                    Look(window, check, false, "gallery number " + std::to_string(number));
                     Leave(window);
                 });
                 Source().Library().showDialog(number);

@@ -6,9 +6,12 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <ranges>
 
 namespace
 {
+constexpr LANGID kArabic = 0x0401;
+
 MATCHER_P(LooksLike, color, "")
 {
     constexpr int kTolerance = 24;
@@ -220,6 +223,61 @@ TEST_F(PreviewScenario, ARubberBandSelectsTheThumbnailsToTurn)
     Use(IDC_TOOL_ROTATE_LEFT);
     for (int index = 0; index < 6; ++index)
         EXPECT_EQ(isWide(index) != wide, index == 2 || index == 4) << index;
+}
+
+namespace
+{
+void PaintAfresh(HWND pane)
+{
+    test::OnThreadOf(pane, [pane] {
+        RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    });
+}
+
+/// Each pane shows what it paints afresh: nothing stale was left on the screen by a move.
+void ExpectShownAsPainted(const std::vector<HWND>& panes, const std::string& what)
+{
+    for (size_t index = 0; index < panes.size(); ++index)
+    {
+        const HWND pane = panes[index];
+        const test::Picture shown = test::ScreenPixels(pane);
+        PaintAfresh(pane);
+        const test::Picture painted = test::ScreenPixels(pane);
+        ASSERT_EQ(shown.pixels.size(), painted.pixels.size());
+        const auto differing =
+            std::ranges::count_if(std::views::iota(size_t{0}, shown.pixels.size()),
+                                  [&](size_t at) { return shown.pixels[at] != painted.pixels[at]; });
+        EXPECT_EQ(differing, 0) << what << ", pane " << index << " of " << shown.width << " x "
+                                << shown.height;
+    }
+}
+} // namespace
+
+TEST_F(PreviewScenario, InRightToLeftThePanesRepaintWhenTheLeftBorderMoves)
+{
+    sim::ChooseLanguage(sim::Flatbed(), kArabic);
+    PreviewFilm(4);
+    HWND panel = Control(IDC_MODE_TABS);
+    while (GetParent(panel) != m_window)
+        panel = GetParent(panel);
+    const std::vector<HWND> panes{GetParent(test::FindControl(m_window, IDC_TOOL_HELP)), Pane(), panel};
+
+    test::DoubleClick(Picture(0), PointAt({0.5, 0.5}, 0));
+    WaitUntilIdle();
+    ExpectShownAsPainted({Pane()}, "an enlarged thumbnail");
+    for (const HWND pane : panes)
+        PaintAfresh(pane);
+
+    for (const int widening : {80, -120})
+    {
+        RECT place{};
+        GetWindowRect(m_window, &place);
+        SetWindowPos(m_window, nullptr, place.left - widening, place.top, place.right - place.left + widening,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        WaitUntilIdle();
+        ExpectShownAsPainted(panes, "the left border moved by " + std::to_string(widening));
+    }
+    test::Screenshot(m_window, "right-to-left-resized");
 }
 
 TEST_F(PreviewScenario, AThumbnailIsEnlargedAndItsNeighboursAreAClickAway)

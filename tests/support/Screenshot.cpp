@@ -63,6 +63,41 @@ std::string Screenshot(HWND window, const std::string& name)
     return "build/screenshots/" + name + ".png";
 }
 
+Picture ScreenPixels(HWND window)
+{
+    LetPaint(window);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    Picture picture{rect.right - rect.left, rect.bottom - rect.top, {}};
+    if (picture.width <= 0 || picture.height <= 0)
+        return {};
+
+    BITMAPINFO format{};
+    format.bmiHeader = {.biSize = sizeof format.bmiHeader,
+                        .biWidth = picture.width,
+                        .biHeight = -picture.height,
+                        .biPlanes = 1,
+                        .biBitCount = 32,
+                        .biCompression = BI_RGB};
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ before = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, picture.width, picture.height, screen, rect.left, rect.top, SRCCOPY);
+    GdiFlush();
+    const auto* const quads = static_cast<const RGBQUAD*>(bits);
+    picture.pixels.reserve(static_cast<size_t>(picture.width * picture.height));
+    for (int index = 0; index < picture.width * picture.height; ++index)
+        picture.pixels.push_back(RGB(quads[index].rgbRed, quads[index].rgbGreen, quads[index].rgbBlue));
+    SelectObject(memory, before);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
 COLORREF PixelAt(HWND window, POINT point)
 {
     LetPaint(window);

@@ -5,6 +5,7 @@
 #include "ui/AppDialog.h"
 #include "ui/DlgLayout.h"
 #include "ui/WindowHelpers.h"
+#include "ui/controls/TextLabels.h"
 
 namespace
 {
@@ -150,7 +151,9 @@ TEST_F(TwoColumnForm, FitsTheWidestValueThatItMayShow)
     const CRect label = form.GetDlgItem(IDC_SAMPLE_LABEL).GetRectInParent();
     const CRect value = form.GetDlgItem(IDC_SAMPLE_VALUE).GetRectInParent();
     EXPECT_EQ(label.Width(), FromDialogUnits(form, {100, 0}).cx);
-    EXPECT_EQ(value.Width(), MeasureText(form, LoadResString(IDS_FOLDER_DISK_FULL)).cx);
+    // With room at both edges for the last letter.
+    EXPECT_EQ(value.Width(),
+              MeasureText(form, LoadResString(IDS_FOLDER_DISK_FULL)).cx + COneLineLabel::kEdgeRoom);
     EXPECT_GT(value.left, label.right);
     EXPECT_EQ(margin(), marginBefore);
 }

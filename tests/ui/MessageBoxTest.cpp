@@ -175,6 +175,30 @@ TEST_F(Messages, FolderBrowserStartsAtTheGivenFolder)
     EXPECT_EQ(path, L"C:\\users\\");
 }
 
+TEST(MessageBoxWidth, FitsTheLongestLineAndTheIconUpToTheWorkArea)
+{
+    struct Case
+    {
+        TaskDialogMeasure measure;
+        UINT units;
+    };
+    constexpr int kWide = 1920;
+    const Case cases[] = {
+        // A line of 560 pixels stays one line: no narrower limit than the screen's.
+        {{.textWidth = 560, .baseUnit = 8, .themed = true, .workAreaWidth = kWide}, (4 * 592 + 123 + 8) / 8},
+        {{.textWidth = 560, .baseUnit = 8, .themed = false, .workAreaWidth = kWide}, (4 * 623 + 7) / 8},
+        {{.textWidth = 10, .baseUnit = 8, .themed = true, .workAreaWidth = kWide}, 37},
+        {{.textWidth = 300, .dpi = 144, .baseUnit = 12, .themed = true, .workAreaWidth = kWide}, 127},
+        {{.textWidth = 300, .dpi = 144, .baseUnit = 12, .themed = false, .workAreaWidth = kWide}, 132},
+        // Wider than the work area: the box takes all of it less its border.
+        {{.textWidth = 2000, .baseUnit = 8, .themed = true, .workAreaWidth = 1024, .frameWidth = 3}, 509},
+        {{.textWidth = 900, .baseUnit = 6, .themed = false, .workAreaWidth = 800, .frameWidth = 4}, 528},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(TaskDialogWidthUnits(each.measure), each.units)
+            << each.measure.textWidth << " pixels at " << each.measure.dpi << " dpi";
+}
+
 /// Themed stands for the task dialog here, and classic for the classic box.
 class Boxes : public AppearanceTest
 {
@@ -203,7 +227,12 @@ protected:
                 if (child.IsWindowVisible() && child.IsOfClass(WC_BUTTONW))
                 {
                     EXPECT_GE(child.GetRectInParent().left, 0);
-                    EXPECT_GE(child.GetClientRect().Width(), MeasureText(child, child.GetWindowText()).cx);
+                    // The default button's frame, edge and focus rectangle, and a pixel clear of it, each
+                    // side.
+                    constexpr int kDefaultButtonEdges = 10;
+                    EXPECT_GE(child.GetClientRect().Width(),
+                              MeasureText(child, child.GetWindowText()).cx + kDefaultButtonEdges)
+                        << test::ToUtf8(child.GetWindowText());
                 }
             }
             test::Screenshot(box, picture + "-" + GetParam().Name());

@@ -12,6 +12,11 @@ CDlgAskTemplate::CDlgAskTemplate(CWindow parent, NoticeIcon::Kind iconKind, int 
 {
 }
 
+void CDlgAskTemplate::DoDataExchange()
+{
+    BindControl(IDC_NOTICE_TEXT, m_text);
+}
+
 bool CDlgAskTemplate::OnInitDialog()
 {
     SetTexts(IDS_DIALOG_TITLE, {{IDOK, IDS_OK},

@@ -4,6 +4,7 @@
 
 #include "session/notices/NoticeDialog.h"
 #include "session/notices/NoticeIcon.h"
+#include "ui/controls/TextLabels.h"
 
 class CDlgAskTemplate : public CNoticeDialog
 {
@@ -13,11 +14,13 @@ public:
                     bool showCancel);
 
 protected:
+    void DoDataExchange() override;
     bool OnInitDialog() override;
     void OnPaint() override { m_icon.Paint(*this); }
 
 private:
     NoticeIcon m_icon;
+    CParagraphLabel m_text;
     int m_textId;
     int m_defaultButton;
     bool m_showCancel;
