@@ -68,9 +68,11 @@ std::uint32_t CJXVUIApp::GetHostNotification(const MSG* msg) const
 
 void CJXVUIApp::QueueHostMessage(std::uint32_t code)
 {
+    // Queued before the abort wakes the worker: a worker that ended first would let the pump report the
+    // transfer done with the message still unshown.
+    m_hostMessages.Queue(code);
     if (const auto progress = GetProgressWindow(); progress && HostMessageAbortsOperation(code))
         progress->Abort();
-    m_hostMessages.Queue(code);
     WakeHost();
 }
 

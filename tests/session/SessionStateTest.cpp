@@ -6,6 +6,10 @@
 #include "session/workers/DeviceWorkers.h"
 #include "session/workers/PreviewWorkers.h"
 #include "session/workers/Worker.h"
+#include "support/Find.h"
+
+#include <atomic>
+#include <thread>
 
 namespace
 {
@@ -380,6 +384,36 @@ TEST_F(Session, AFatalMessageDiscardsThePreviewAndOneThatOnlyClosesKeepsIt)
         EXPECT_EQ(m_stat.m_previewDone != FALSE, kept);
         EXPECT_EQ(m_scanner->HoldsPreview(), kept);
     }
+}
+
+TEST_F(Session, AWorkerThatAMessageStopsFindsTheMessageWaitingToBeShown)
+{
+    Start();
+    ASSERT_TRUE(theApp.SetSessionState(SESSION_SCAN_REQUESTED));
+    theApp.BeginProgress(/*startWorker=*/false);
+    CDlgProgress* progress = nullptr;
+    for (HWND window : test::TopLevelWindows())
+        progress = progress ? progress : dynamic_cast<CDlgProgress*>(CWnd::FromHandle(window));
+    ASSERT_NE(progress, nullptr);
+
+    // Plays a worker that ends as soon as it sees the abort, as a polling one may.
+    std::atomic<bool> watching = false;
+    std::atomic<bool> queuedWhenStopped = false;
+    std::thread worker([&] {
+        watching = true;
+        while (!progress->IsAborted())
+        {
+        }
+        queuedWhenStopped = theApp.m_hostMessages.IsQueued();
+    });
+    while (!watching)
+        std::this_thread::yield();
+    theApp.QueueHostMessage(sim::kErrorHardware);
+    worker.join();
+    EXPECT_TRUE(queuedWhenStopped) << "The pump could end the transfer before it showed the message";
+
+    const test::ExpectedBox box(IDOK);
+    EXPECT_EQ(NextMessage(), HOST_NOTIFY_CLOSE);
 }
 
 TEST_F(Session, DisableInsideAModalPreviewEndsItsWorkerAndItsLoop)
