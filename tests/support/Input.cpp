@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 namespace test
@@ -37,21 +38,26 @@ LRESULT CALLBACK DropEcho(int code, WPARAM message, LPARAM event)
     return code == HC_ACTION && !injected ? 1 : CallNextHookEx(nullptr, code, message, event);
 }
 
+/// The thread whose hook drops the echoes; it lives until EndInput.
+std::once_flag g_echoDropperStarted;
+std::thread g_echoDropper;
+std::atomic<DWORD> g_echoDropperId = 0;
+
 /// The X server echoes each move some time later, which would take the pointer back to where it was.
 void DropEchoesFromNowOn()
 {
-    static std::atomic<bool> started = false;
-    static std::atomic<bool> hooked = false;
-    if (!started.exchange(true))
-    {
-        std::thread([] {
-            SetWindowsHookExW(WH_MOUSE_LL, DropEcho, GetModuleHandleW(nullptr), 0);
-            hooked = true;
-            for (MSG msg; GetMessageW(&msg, nullptr, 0, 0) > 0;)
+    std::call_once(g_echoDropperStarted, [] {
+        g_echoDropper = std::thread([] {
+            HHOOK hook = SetWindowsHookExW(WH_MOUSE_LL, DropEcho, GetModuleHandleW(nullptr), 0);
+            MSG msg;
+            PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE); // the queue that EndInput posts to
+            g_echoDropperId = GetCurrentThreadId();
+            while (GetMessageW(&msg, nullptr, 0, 0) > 0)
                 DispatchMessageW(&msg);
-        }).detach();
-    }
-    while (!hooked)
+            UnhookWindowsHookEx(hook);
+        });
+    });
+    while (!g_echoDropperId)
         Sleep(1);
 }
 
@@ -392,5 +398,14 @@ void ResetInput()
             Inject(KeyInput(key, KEYEVENTF_KEYUP));
     }
     g_used = false;
+}
+
+void EndInput()
+{
+    if (!g_echoDropper.joinable())
+        return;
+    // Its queue exists before its id is known, so the message is not lost.
+    PostThreadMessageW(g_echoDropperId, WM_QUIT, 0, 0);
+    g_echoDropper.join();
 }
 } // namespace test

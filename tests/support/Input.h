@@ -60,4 +60,6 @@ private:
 
 /// Lets go of every key and button and parks the pointer, for the next test on this desktop.
 void ResetInput();
+/// Ends the thread that input has started, before the program exits.
+void EndInput();
 } // namespace test

@@ -43,6 +43,9 @@ int main(int argc, char** argv)
     if (!GTEST_FLAG_GET(list_tests))
         test::StartWatchdog();
     const int result = RUN_ALL_TESTS();
+    // The watchdog still minds the input thread as that ends.
+    test::EndInput();
+    test::StopWatchdog();
     // For tools/wine-run, in case the exit code does not get through.
     std::ofstream("C:\\exit-code.txt") << result;
     return result;

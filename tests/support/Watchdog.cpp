@@ -24,6 +24,8 @@ constexpr DWORD kRoundMilliseconds = 500;
 
 std::atomic<ULONGLONG> g_deadline;
 HANDLE g_testThread;
+HANDLE g_watcher;
+HANDLE g_stopWatching;
 std::function<void()> g_lastWords;
 
 std::string TestName()
@@ -165,7 +167,7 @@ DWORD WINAPI Watch(void*)
 {
     HWND lastBox = nullptr;
     DWORD boxAge = 0;
-    for (;; Sleep(kRoundMilliseconds))
+    while (WaitForSingleObject(g_stopWatching, kRoundMilliseconds) == WAIT_TIMEOUT)
     {
         const std::vector<HWND> windows = TopLevelWindows();
         const auto found = std::ranges::find_if(windows, IsBox);
@@ -178,6 +180,7 @@ DWORD WINAPI Watch(void*)
         if (GetTickCount64() > g_deadline)
             GiveUp("The test hangs");
     }
+    return 0;
 }
 } // namespace
 
@@ -199,7 +202,18 @@ void StartWatchdog()
     std::signal(SIGABRT, OnAbort);
     RestartTimeLimit();
     g_testThread = OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId());
-    CloseHandle(CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr));
+    g_stopWatching = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    g_watcher = CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr);
+}
+
+void StopWatchdog()
+{
+    if (!g_watcher)
+        return;
+    SetEvent(g_stopWatching);
+    WaitForSingleObject(g_watcher, INFINITE);
+    CloseHandle(g_watcher);
+    g_watcher = nullptr;
 }
 
 void SetTimeLimit(DWORD seconds)
