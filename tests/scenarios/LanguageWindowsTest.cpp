@@ -395,7 +395,10 @@ test::Picture DrawWhole(HWND control, const std::wstring& text, const Ink& shown
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     const HGDIOBJ oldFont = SelectObject(memory, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     constexpr int kRoom = 8;
-    const bool rtl = GetWindowLongW(control, GWL_EXSTYLE) & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+    const LONG exStyle = GetWindowLongW(control, GWL_EXSTYLE);
+    // The system's label reads a mirrored text from the right; one that draws itself says how it reads.
+    const bool drawsItself = (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW;
+    const bool rtl = (exStyle & WS_EX_RTLREADING) || ((exStyle & WS_EX_LAYOUTRTL) && !drawsItself);
     const UINT flags = DT_SINGLELINE | DT_NOPREFIX | (rtl ? DT_RTLREADING : 0);
     RECT measured{};
     DrawTextW(memory, text.c_str(), -1, &measured, flags | DT_CALCRECT);
@@ -407,6 +410,9 @@ test::Picture DrawWhole(HWND control, const std::wstring& text, const Ink& shown
     FillRect(memory, &all, background);
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, shown.Text());
+    // Smoothed letters fall on other columns in a mirrored context, so the whole text is drawn as the label's.
+    if (GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)
+        SetLayout(memory, LAYOUT_RTL);
     RECT place{kRoom, 0, picture.width - kRoom, picture.height};
     DrawTextW(memory, text.c_str(), -1, &place, flags | DT_NOCLIP);
     for (int y = 0; y < picture.height; ++y)
