@@ -122,11 +122,13 @@ bool ChooseFolder(const FolderBrowser& browse, CWindow owner, std::wstring& path
             path = *folder;
             return true;
         }
-        ShowMessageByNumber(verdict == FolderVerdict::DiskFull ? MessageNumber::FolderDiskFull
-                                                               : MessageNumber::FolderNotWritable,
-                            owner);
-        // The host may have ended the session while the box was up.
-        if (owner && !owner.IsWindow())
+        const int answer =
+            ShowMessageByNumber(verdict == FolderVerdict::DiskFull ? MessageNumber::FolderDiskFull
+                                                                   : MessageNumber::FolderNotWritable,
+                                owner);
+        // Unwarned, the user would only see the browser come back. The host may also have ended the session
+        // while the box was up.
+        if (answer == MSGBOX_NOT_SHOWN || (owner && !owner.IsWindow()))
             return false;
     }
     return false;

@@ -11,9 +11,13 @@
 constexpr int MSGBOX_OPEN_SELECTOR = 100;
 /// The result of the task dialog's other button; the classic box gives IDCANCEL for it.
 constexpr int MSGBOX_CLOSE = 101;
+/// The result when no box could be shown. The user has not answered: a question counts as declined, and a
+/// caller that would go on as if the user had read the text must not.
+constexpr int MSGBOX_NOT_SHOWN = 0;
 
-/// Shows `text` in the given MessageBox style and gives the button chosen. `hostCode` is the device message
-/// that the box is about, or 0; some device messages are answered with IDOK without any box.
+/// Shows `text` in the given MessageBox style and gives the button chosen, or MSGBOX_NOT_SHOWN. `hostCode`
+/// is the device message that the box is about, or 0; some device messages are answered with IDOK without
+/// any box.
 int ShowMessageBox(DWORD hostCode, CWindow owner, const std::wstring& text, UINT style);
 
 /// A box with a text of the language library that is about no device message.

@@ -106,6 +106,9 @@ public:
     BoxWatcher(const BoxWatcher&) = delete;
     BoxWatcher& operator=(const BoxWatcher&) = delete;
 
+    /// Whether a box started on this thread: a box that could not be made gives no answer.
+    bool Started() const { return m_box != nullptr; }
+
 private:
     static LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
     {
@@ -154,12 +157,14 @@ private:
     HWND m_box = nullptr;
 };
 
-int RunClassicBox(const MESSAGE_BOX_PARAMS& params)
+std::optional<int> RunClassicBox(const MESSAGE_BOX_PARAMS& params)
 {
     const bool custom = params.customButtons.has_value();
     const BoxWatcher watcher(custom ? &*params.customButtons : nullptr);
     const int result = ::MessageBoxExW(params.owner, params.text.c_str(), params.caption.c_str(),
                                        custom ? params.style | MB_OKCANCEL : params.style, params.language);
+    if (!watcher.Started())
+        return std::nullopt;
     return custom && result == IDOK ? MSGBOX_OPEN_SELECTOR : result;
 }
 
@@ -224,7 +229,7 @@ UINT TaskDialogWidth(const MESSAGE_BOX_PARAMS& params)
                                  .frameWidth = ::GetSystemMetrics(SM_CXFIXEDFRAME)});
 }
 
-int RunTaskDialog(const MESSAGE_BOX_PARAMS& params)
+std::optional<int> RunTaskDialog(const MESSAGE_BOX_PARAMS& params)
 {
     const std::vector<Button> labels = TaskDialogButtons(params);
     std::vector<TASKDIALOG_BUTTON> buttons;
@@ -250,7 +255,10 @@ int RunTaskDialog(const MESSAGE_BOX_PARAMS& params)
 
     const BoxWatcher watcher(nullptr);
     int result = IDCANCEL;
-    return SUCCEEDED(params.taskDialogIndirect(&config, &result, nullptr, nullptr)) ? result : IDCANCEL;
+    const HRESULT status = params.taskDialogIndirect(&config, &result, nullptr, nullptr);
+    if (!watcher.Started())
+        return std::nullopt;
+    return SUCCEEDED(status) ? result : IDCANCEL;
 }
 } // namespace
 
@@ -287,7 +295,11 @@ int RunMessageBox(const MESSAGE_BOX_PARAMS& params)
 {
     const FloatingDialogsLock floatingDialogs;
     const CActivationScope activation;
-    return params.taskDialogIndirect ? RunTaskDialog(params) : RunClassicBox(params);
+    std::optional<int> result = params.taskDialogIndirect ? RunTaskDialog(params) : std::nullopt;
+    // Where the task dialog cannot be made, the classic box may still be.
+    if (!result)
+        result = RunClassicBox(params);
+    return result.value_or(MSGBOX_NOT_SHOWN);
 }
 
 void CloseMessageBox()

@@ -44,5 +44,6 @@ UINT TaskDialogWidthUnits(const TaskDialogMeasure& measure);
 
 MESSAGE_BOX_PARAMS InitMessageBoxParams(CWindow owner, std::wstring text, std::wstring caption, UINT style);
 
-/// Shows the box centred, in the foreground and on top, with the floating windows disabled.
+/// Shows the box centred, in the foreground and on top, with the floating windows disabled. A task dialog
+/// that cannot be made gives way to the classic box; MSGBOX_NOT_SHOWN when neither could be shown.
 int RunMessageBox(const MESSAGE_BOX_PARAMS& params);

@@ -68,6 +68,24 @@ TEST_F(DeviceDialogs, TheSilentDefaultsAreStoredOnlyOnceConfirmed)
     EXPECT_EQ(m_config.m_silentEndHour * 60 + m_config.m_silentEndMinute, 7 * 60);
 }
 
+TEST_F(DeviceDialogs, TheSilentDefaultsAreNotStoredWhenTheQuestionCannotBeShown)
+{
+    m_device.m_caps.silent = SilentSupport::ScheduledWithNote;
+    m_config.m_silentMode = 2;
+
+    EXPECT_EQ(IDCANCEL, Run<CDlgSilentSetting>([&](CWindow dialog) {
+                  test::Click(dialog, IDC_SILENT_DEFAULTS);
+                  {
+                      const test::WindowsRefused refused(GetWindowThreadProcessId(dialog, nullptr));
+                      test::Click(dialog, IDOK);
+                      test::Settle(dialog);
+                  }
+                  EXPECT_TRUE(dialog.IsWindowVisible());
+                  test::Click(dialog, IDCANCEL);
+              }));
+    EXPECT_EQ(m_config.m_silentMode, 2);
+}
+
 TEST_F(DeviceDialogs, AutoPowerOffersAndAsksWhatSuitsTheScanner)
 {
     const struct

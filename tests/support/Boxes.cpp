@@ -52,6 +52,26 @@ std::wstring AnswerBox(int button, Where where)
     return text;
 }
 
+namespace
+{
+LRESULT CALLBACK RefuseTopLevelWindows(int code, WPARAM window, LPARAM details)
+{
+    if (code == HCBT_CREATEWND && !(reinterpret_cast<const CBT_CREATEWNDW*>(details)->lpcs->style & WS_CHILD))
+        return TRUE;
+    return CallNextHookEx(nullptr, code, window, details);
+}
+} // namespace
+
+WindowsRefused::WindowsRefused(DWORD thread)
+    : m_hook(SetWindowsHookExW(WH_CBT, RefuseTopLevelWindows, nullptr, thread))
+{
+}
+
+WindowsRefused::~WindowsRefused()
+{
+    UnhookWindowsHookEx(m_hook);
+}
+
 ExpectedBox::ExpectedBox(int button, Where where)
     : m_script([this, button, where] { m_text = AnswerBox(button, where); })
 {

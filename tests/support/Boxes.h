@@ -16,6 +16,20 @@ std::wstring BoxText(HWND box);
 /// For a script: waits for a box, clicks a button (IDOK, IDCANCEL, ...) and gives the box's text.
 std::wstring AnswerBox(int button, Where where = Where::current());
 
+/// Refuses every top-level window that the thread makes meanwhile, as a system short of window resources
+/// would: no box can be shown on it.
+class [[nodiscard]] WindowsRefused
+{
+public:
+    explicit WindowsRefused(DWORD thread = GetCurrentThreadId());
+    ~WindowsRefused();
+    WindowsRefused(const WindowsRefused&) = delete;
+    WindowsRefused& operator=(const WindowsRefused&) = delete;
+
+private:
+    HHOOK m_hook;
+};
+
 /// Answers the next box, whichever thread shows it.
 ///
 ///     test::ExpectedBox box(IDOK);

@@ -25,6 +25,12 @@ protected:
     std::unique_ptr<CConfiguration> m_config = std::make_unique<CConfiguration>();
 };
 
+/// A common-controls library whose task dialog cannot be made.
+HRESULT WINAPI FailingTaskDialog(const TASKDIALOGCONFIG*, int*, int*, BOOL*)
+{
+    return E_OUTOFMEMORY;
+}
+
 TEST_F(Messages, EveryNumberHasATextWithItsArgumentsFilledIn)
 {
     for (int number = 11; number <= 61; ++number)
@@ -139,6 +145,44 @@ TEST_F(Messages, FolderChooserTakesANearlyFullFolderAtTheTenthChoice)
     EXPECT_TRUE(ChooseFolder(browse, nullptr, path, nearlyFull));
     EXPECT_EQ(choices, 10);
     EXPECT_EQ(path, folder);
+}
+
+TEST_F(Messages, ABoxThatCannotBeShownIsNotTakenForAnAnswer)
+{
+    const test::WindowsRefused refused;
+    for (const bool themed : {true, false})
+    {
+        MESSAGE_BOX_PARAMS params = InitMessageBoxParams(nullptr, L"Unseen", L"Lumidrop", MB_OKCANCEL);
+        if (!themed)
+            params.taskDialogIndirect = nullptr;
+        EXPECT_EQ(RunMessageBox(params), MSGBOX_NOT_SHOWN) << themed;
+    }
+    EXPECT_EQ(ShowMessageByNumber(MessageNumber::AskRestoreDefaults, nullptr), MSGBOX_NOT_SHOWN);
+
+    // Nine warnings that nobody saw must not add up to taking a folder without room.
+    int choices = 0;
+    const auto browse = [&](const std::wstring&) {
+        ++choices;
+        return std::optional(test::TempFolder());
+    };
+    const auto nearlyFull = [](const std::wstring&) { return std::optional<std::uint64_t>(0); };
+    std::wstring path = L"C:\\Old\\";
+    EXPECT_FALSE(ChooseFolder(browse, nullptr, path, nearlyFull));
+    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(path, L"C:\\Old\\");
+}
+
+TEST_F(Messages, ATaskDialogThatCannotBeMadeGivesWayToTheClassicBox)
+{
+    MESSAGE_BOX_PARAMS params = InitMessageBoxParams(nullptr, L"Not found", L"Lumidrop", MB_ICONERROR);
+    params.taskDialogIndirect = FailingTaskDialog;
+    params.customButtons = {L"Choose another scanner", L"Close"};
+    const test::Script user([] {
+        const HWND box = test::WaitForBox();
+        EXPECT_EQ(test::TextOf(test::FindControl(box, IDOK)), L"Choose another scanner");
+        EXPECT_EQ(test::AnswerBox(IDOK), L"Not found");
+    });
+    EXPECT_EQ(RunMessageBox(params), MSGBOX_OPEN_SELECTOR);
 }
 
 TEST(FolderChooser, AFolderThatCanBeWrittenToIsTakenAtTheLastAttemptWhateverItsRoom)

@@ -163,7 +163,7 @@ void CDlgSilentSetting::OnClickMode()
 void CDlgSilentSetting::OnOK()
 {
     const bool confirmed = Config().m_deviceInfo.IsScannerLineModel() ||
-                           ShowMessageByNumber(MessageNumber::AskStoreDeviceSetting, this) != IDCANCEL;
+                           ShowMessageByNumber(MessageNumber::AskStoreDeviceSetting, this) == IDOK;
     // The host may have ended the session while the question was up.
     if (!confirmed || !IsWindow())
         return;
