@@ -87,6 +87,14 @@ protected:
         ExpectHostLeftAlone(where);
     }
 
+    void ExpectNextPreviewWorks()
+    {
+        WaitUntilStuckWorkerHasEnded();
+        Device().SetFaults({});
+        Preview();
+        EXPECT_TRUE(Settings().m_previewDone);
+    }
+
     /// A session that asks only for the silent-mode setting, which is read first.
     static ENABLE_PARAM SilentSettingRequest()
     {
@@ -298,10 +306,7 @@ TEST_F(HungDevice, CancelEndsAPreviewWhoseCallHangs)
     RunUntil([&] { return cancelled != 0 && IsWindowEnabled(m_window); });
     EXPECT_LT(Since(cancelled), kWellBeforeTheCallEnds);
     user.Join();
-    WaitUntilStuckWorkerHasEnded();
-    Device().SetFaults({});
-    Preview();
-    EXPECT_TRUE(Settings().m_previewDone);
+    ExpectNextPreviewWorks();
 }
 
 TEST_F(HungDevice, AnOperationWhileACancelledCallStillHangsSaysThatTheScannerIsBusy)
@@ -323,10 +328,7 @@ TEST_F(HungDevice, AnOperationWhileACancelledCallStillHangsSaysThatTheScannerIsB
     user.Join();
     EXPECT_THAT(test::ToUtf8(said), StartsWith(kBusyText));
     EXPECT_EQ(Device().Count(HOST_START_PREVIEW), 1) << "The module was called while its last call hung";
-    WaitUntilStuckWorkerHasEnded();
-    Device().SetFaults({});
-    Preview();
-    EXPECT_TRUE(Settings().m_previewDone);
+    ExpectNextPreviewWorks();
 }
 
 TEST_F(HungDevice, DisableDuringAScanInTheWindowReturns)
