@@ -28,9 +28,15 @@ CLock g_recordsLock;
 std::vector<std::unique_ptr<ThreadRecord>> g_records;
 
 /// Under the lock.
+auto FindEntry(DWORD threadId)
+{
+    return std::ranges::find(g_records, threadId, &ThreadRecord::threadId);
+}
+
+/// Under the lock.
 ThreadRecord* FindRecord(DWORD threadId)
 {
-    const auto found = std::ranges::find(g_records, threadId, &ThreadRecord::threadId);
+    const auto found = FindEntry(threadId);
     return found == g_records.end() ? nullptr : found->get();
 }
 
@@ -52,11 +58,19 @@ bool AddModuleReference()
 /// runs outside this module, which may be unloaded by it.
 [[noreturn]] void EndThisThread(UINT exitCode)
 {
+    std::unique_ptr<ThreadRecord> ended;
     {
         const CAutoLock lock(g_recordsLock);
-        std::erase_if(g_records,
-                      [](const auto& record) { return record->threadId == ::GetCurrentThreadId(); });
+        const auto found = FindEntry(::GetCurrentThreadId());
+        if (found != g_records.end())
+        {
+            ended = std::move(*found);
+            g_records.erase(found);
+        }
     }
+    // What the procedure holds goes outside the lock, which its destructors may need, as a call out of the
+    // module does.
+    ended.reset();
     if (IsThisModuleTheProgram())
         ::ExitThread(exitCode);
     ::FreeLibraryAndExitThread(GetModuleInstance(), exitCode);

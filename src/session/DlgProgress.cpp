@@ -10,6 +10,7 @@
 #include "model/Configuration.h"
 #include "platform/Scope.h"
 #include "session/DlgScanResult.h"
+#include "session/JXVUIApp.h"
 #include "session/ProgressRules.h"
 #include "session/SleepNotice.h"
 
@@ -94,7 +95,7 @@ void CDlgProgress::StartWorker()
 {
     if (!m_pfnWorker || WasWorkerStarted())
         return;
-    const bool started = m_pWorkerThread.Start([this] {
+    const bool started = !theApp.RefuseWhileModuleBusy() && m_pWorkerThread.Start([this] {
         const auto exitCode = CatchAll(std::optional<UINT>(), [this] { return m_pfnWorker(this); });
         if (!exitCode)
             Abort();

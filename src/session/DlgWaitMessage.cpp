@@ -5,6 +5,7 @@
 #include "ids/Strings.h"
 #include "model/Configuration.h"
 #include "platform/Scope.h"
+#include "session/JXVUIApp.h"
 #include "ui/DlgLayout.h"
 
 namespace
@@ -25,6 +26,8 @@ CDlgWaitMessage::CDlgWaitMessage(CWindow owner) : CAppDialog(IDD_WAIT_MESSAGE, o
 
 UINT CDlgWaitMessage::Run(WorkerProc worker)
 {
+    if (theApp.RefuseWhileModuleBusy())
+        return CWinThread::kFailed;
     const bool started = m_worker.Start([this, worker] {
         const ScopeExit done([this] { m_workerDone = true; });
         return worker(this);

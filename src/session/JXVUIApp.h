@@ -82,6 +82,10 @@ public:
     void ShowQueuedMessage(CWindow owner = nullptr);
     /// The text of a host message code in the device-error box. The default owner is GetMessageOwner.
     void ShowDeviceError(std::uint32_t code, CWindow owner = nullptr) const;
+    /// Before a session or a device operation begins: while a call of the module that a worker was let go
+    /// inside is still out after a second, says that the scanner is busy, and is true. The default owner
+    /// is GetMessageOwner.
+    bool RefuseWhileModuleBusy(CWindow owner = nullptr) const;
     /// Does what a message that has been shown means for the session. True when that is to close.
     bool ApplyMessageVerdict();
 

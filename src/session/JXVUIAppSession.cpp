@@ -21,17 +21,6 @@ constexpr std::uint16_t kAnySource = kSourcePlaten | kSourceFeeder | kSourceFilm
 /// The value of ENABLE_PARAM::m_feedKind for the device's button that finishes a run.
 constexpr std::uint16_t kFinishButton = 4;
 
-/// A worker of an earlier session that was let go inside a call of the module has still not come back.
-/// The module is not to be called from two threads at once, so it gets a little time to answer.
-bool IsModuleStillBusy()
-{
-    constexpr DWORD kLookInterval = 50;
-    const ULONGLONG start = ::GetTickCount64();
-    while (CWinThread::IsAnyLetGo() && ::GetTickCount64() - start < kLongestWorkerStopMs)
-        ::Sleep(kLookInterval);
-    return CWinThread::IsAnyLetGo();
-}
-
 bool IsMemoryShort()
 {
     constexpr DWORDLONG kLeastPageFile = 50 * 1024 * 1024;
@@ -60,6 +49,20 @@ bool IsPreviewUnfinished(const STAT_BLOCK& stat)
 }
 } // namespace
 
+bool CJXVUIApp::RefuseWhileModuleBusy(CWindow owner) const
+{
+    // A worker that was let go inside a call of the module has still not come back. The module is not to
+    // be called from two threads at once, so it gets a little time to answer.
+    constexpr DWORD kLookInterval = 50;
+    const ULONGLONG start = ::GetTickCount64();
+    while (CWinThread::IsAnyLetGo() && ::GetTickCount64() - start < kLongestWorkerStopMs)
+        ::Sleep(kLookInterval);
+    if (!CWinThread::IsAnyLetGo())
+        return false;
+    ShowDeviceError(kHostMessageDeviceBusy, owner);
+    return true;
+}
+
 bool CJXVUIApp::Enable(bool showWindow, const ENABLE_PARAM& param, ImageDB& images, HostCallback callback)
 {
     if (IsMemoryShort())
@@ -72,11 +75,8 @@ bool CJXVUIApp::Enable(bool showWindow, const ENABLE_PARAM& param, ImageDB& imag
         return false;
     if (m_enabled)
         Disable(nullptr);
-    if (IsModuleStillBusy())
-    {
-        ShowDeviceError(kHostMessageDeviceBusy, param.ParentWindow());
+    if (RefuseWhileModuleBusy(param.ParentWindow()))
         return false;
-    }
 
     host::Connect(callback, &images);
     m_enabled = true;

@@ -87,6 +87,14 @@ protected:
         ExpectHostLeftAlone(where);
     }
 
+    void ExpectNextPreviewWorks()
+    {
+        WaitUntilStuckWorkerHasEnded();
+        Device().SetFaults({});
+        Preview();
+        EXPECT_TRUE(Settings().m_previewDone);
+    }
+
     /// A session that asks only for the silent-mode setting, which is read first.
     static ENABLE_PARAM SilentSettingRequest()
     {
@@ -298,10 +306,29 @@ TEST_F(HungDevice, CancelEndsAPreviewWhoseCallHangs)
     RunUntil([&] { return cancelled != 0 && IsWindowEnabled(m_window); });
     EXPECT_LT(Since(cancelled), kWellBeforeTheCallEnds);
     user.Join();
-    WaitUntilStuckWorkerHasEnded();
-    Device().SetFaults({});
-    Preview();
-    EXPECT_TRUE(Settings().m_previewDone);
+    ExpectNextPreviewWorks();
+}
+
+TEST_F(HungDevice, AnOperationWhileACancelledCallStillHangsSaysThatTheScannerIsBusy)
+{
+    Open();
+    Stick(HOST_START_PREVIEW);
+    std::atomic<bool> answered = false;
+    std::wstring said;
+    const test::Script user([&] {
+        test::Click(Control(IDC_BASIC_PREVIEW));
+        WaitUntilStuck();
+        test::Click(test::WaitForControl(IDCANCEL));
+        test::WaitFor([&] { return IsWindowEnabled(m_window) != FALSE; }, "the main window");
+        test::Click(Control(IDC_BASIC_PREVIEW));
+        said = test::AnswerBox(IDOK);
+        answered = true;
+    });
+    RunUntil([&] { return answered.load(); });
+    user.Join();
+    EXPECT_THAT(test::ToUtf8(said), StartsWith(kBusyText));
+    EXPECT_EQ(Device().Count(HOST_START_PREVIEW), 1) << "The module was called while its last call hung";
+    ExpectNextPreviewWorks();
 }
 
 TEST_F(HungDevice, DisableDuringAScanInTheWindowReturns)

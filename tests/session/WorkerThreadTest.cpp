@@ -109,3 +109,18 @@ TEST(WorkerThread, TheOwnerPutsBackWhatAWorkerThatItLetsGoHadChanged)
     ASSERT_EQ(::WaitForSingleObject(thread, kWideMargin), WAIT_OBJECT_0);
     EXPECT_EQ(setting, 3) << "The worker put it back a second time";
 }
+
+TEST(WorkerThread, WhatAProcedureHoldsMayCallOutOfTheModuleAsTheWorkerEnds)
+{
+    // Released as the thread ends, as a guard that ends a device operation would be.
+    struct CallsOutAsItGoes
+    {
+        ~CallsOutAsItGoes() { const CForeignCall call; }
+    };
+    auto thread = std::make_unique<WorkerThread>();
+    ASSERT_TRUE(thread->Start([held = std::make_shared<CallsOutAsItGoes>()] { return 0U; }));
+    const bool ended = thread->Join(kWideMargin);
+    EXPECT_TRUE(ended) << "The worker is stuck on its way out";
+    if (!ended)
+        static_cast<void>(thread.release()); // Its owner would wait for it for ever.
+}
