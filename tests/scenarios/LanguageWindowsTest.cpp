@@ -410,7 +410,7 @@ test::Picture DrawWhole(HWND control, const std::wstring& text, const Ink& shown
     FillRect(memory, &all, background);
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, shown.Text());
-    // Smoothed letters fall on other columns in a mirrored context: the text is drawn in one, as the label is.
+    // Smoothed letters fall on other columns in a mirrored context, so the text is drawn in one.
     if (GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)
         SetLayout(memory, LAYOUT_RTL);
     RECT place{kRoom, 0, picture.width - kRoom, picture.height};
