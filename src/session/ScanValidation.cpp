@@ -49,7 +49,8 @@ bool IsWithinLimits(const CConfiguration& config, ScanWarnings warnings)
 
 bool Confirms(Question question)
 {
-    return ShowAskDialog(question, GetMessageOwner()) != IDCANCEL;
+    // A question that could not be shown is no answer, and no yes.
+    return ShowAskDialog(question, GetMessageOwner()) == IDOK;
 }
 
 bool UserAccepts(const CConfiguration& config, ScanWarnings warnings)

@@ -236,6 +236,16 @@ TEST_F(Session, AScanOverALimitIsRefusedWithOneBox)
     EXPECT_EQ(NextMessage(), 0U);
 }
 
+TEST_F(Session, AQuestionThatCannotBeShownIsNoYes)
+{
+    Start(sim::Flatbed(), {}, sim::WindowRequest());
+    m_config.SetAreaQuad(m_config.GetDocumentQuad());
+    m_config.SetResolution(1200);
+    const test::WindowsRefused refused;
+    EXPECT_FALSE(theApp.SetSessionState(SESSION_SCAN_REQUESTED));
+    EXPECT_EQ(NextMessage(), 0U);
+}
+
 TEST_F(Session, ALargeScanIsAskedAbout)
 {
     Start();
