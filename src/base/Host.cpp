@@ -2,6 +2,8 @@
 
 #include "platform/WinThread.h"
 
+#include <algorithm>
+
 namespace
 {
 HostCallback g_HostCallback = nullptr;
@@ -354,11 +356,25 @@ void SetErrorMessage(std::uint32_t code)
         g_pImageDB->SetErrorMessage(code);
 }
 
-void WaitThreadFlag()
+void WaitThreadFlag(const std::function<bool()>& keepWaiting)
 {
-    constexpr std::uint32_t kPatienceMs = 10000;
-    const CForeignCall outside;
-    if (g_pImageDB)
-        g_pImageDB->WaitThreadFlag(kPatienceMs);
+    // In short slices rather than one long call: a worker that is stopped meanwhile then leaves the
+    // library's wait on its own, and is never let go inside a database that its host may free.
+    constexpr ULONGLONG kPatienceMs = 10000;
+    constexpr ULONGLONG kSliceMs = 50;
+    const ULONGLONG giveUp = ::GetTickCount64() + kPatienceMs;
+    for (;;)
+    {
+        const ULONGLONG now = ::GetTickCount64();
+        if (!g_pImageDB || now >= giveUp)
+            return;
+        {
+            const CForeignCall outside;
+            if (g_pImageDB->WaitThreadFlag(static_cast<std::uint32_t>(std::min(kSliceMs, giveUp - now))) == 0)
+                return;
+        }
+        if (!keepWaiting())
+            return;
+    }
 }
 } // namespace host

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -105,6 +106,6 @@ bool GetImageStat(int kind, Histogram& histogram);
 std::optional<PROGRESS_INFO> GetProgressInfo();
 void SetCancelFlag();
 void SetErrorMessage(std::uint32_t code);
-/// Waits for the module's transfer thread, ten seconds at most.
-void WaitThreadFlag();
+/// Waits for the module's transfer thread, ten seconds at most, and no longer once `keepWaiting` gives false.
+void WaitThreadFlag(const std::function<bool()>& keepWaiting);
 } // namespace host
