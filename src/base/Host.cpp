@@ -328,11 +328,14 @@ std::optional<bool> GetStartWriteRingBuffer()
     return started != 0;
 }
 
-bool GetImageStat(int kind, Histogram& histogram)
+std::optional<Histogram> GetImageStat(int kind)
 {
+    Histogram histogram{};
     static_assert(sizeof histogram == ImageDB::kHistogramBytes);
     const CForeignCall outside;
-    return g_pImageDB && g_pImageDB->GetImageStat(kind, &histogram, ImageDB::kHistogramBytes, 0) == 0;
+    if (!g_pImageDB || g_pImageDB->GetImageStat(kind, &histogram, ImageDB::kHistogramBytes, 0) != 0)
+        return std::nullopt;
+    return histogram;
 }
 
 std::optional<PROGRESS_INFO> GetProgressInfo()

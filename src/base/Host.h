@@ -102,7 +102,7 @@ bool FavoriteApplied(int position);
 bool ReadRingBuffer(std::span<std::uint8_t> line);
 std::optional<bool> GetStartWriteRingBuffer();
 /// The kind is ImageDB::kInputHistogram or kOutputHistogram.
-bool GetImageStat(int kind, Histogram& histogram);
+std::optional<Histogram> GetImageStat(int kind);
 std::optional<PROGRESS_INFO> GetProgressInfo();
 void SetCancelFlag();
 void SetErrorMessage(std::uint32_t code);
