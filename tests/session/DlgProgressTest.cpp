@@ -197,8 +197,19 @@ TEST_F(ProgressWindow, AFeederWorkerWaitingForTheModulesThreadEndsOnItsOwnWhenSt
 {
     // The module's thread stays busy past the library's own patience; the host may free the database as soon
     // as the window has gone, so the worker must have left the library's wait by then, not be let go in it.
-    host::Connect(nullptr, &g_ImageDB);
-    g_ImageDB.SetThreadFlag(true);
+    struct BusyModuleThread
+    {
+        BusyModuleThread()
+        {
+            host::Connect(nullptr, &g_ImageDB);
+            g_ImageDB.SetThreadFlag(true);
+        }
+        ~BusyModuleThread()
+        {
+            g_ImageDB.SetThreadFlag(false);
+            host::Disconnect();
+        }
+    } const busy;
     m_stat.m_sourceFlags = kSourceFeeder;
     CEvent waiting(CEvent::Kind::ManualReset);
     ScriptedProgress progress([&](CDlgProgress& dialog) {
@@ -209,8 +220,6 @@ TEST_F(ProgressWindow, AFeederWorkerWaitingForTheModulesThreadEndsOnItsOwnWhenSt
     ASSERT_TRUE(waiting.Wait(5000));
 
     progress.DestroyWindow();
-    g_ImageDB.SetThreadFlag(false);
-    host::Disconnect();
     EXPECT_FALSE(progress.IsWorkerRunning());
     EXPECT_EQ(progress.m_exitCode, kWorkerSucceeded + 4) << "the worker was let go";
 }
