@@ -2,6 +2,8 @@
 
 #include "platform/WinThread.h"
 
+#include <algorithm>
+
 namespace
 {
 HostCallback g_HostCallback = nullptr;
@@ -326,11 +328,14 @@ std::optional<bool> GetStartWriteRingBuffer()
     return started != 0;
 }
 
-bool GetImageStat(int kind, Histogram& histogram)
+std::optional<Histogram> GetImageStat(int kind)
 {
+    Histogram histogram{};
     static_assert(sizeof histogram == ImageDB::kHistogramBytes);
     const CForeignCall outside;
-    return g_pImageDB && g_pImageDB->GetImageStat(kind, &histogram, ImageDB::kHistogramBytes, 0) == 0;
+    if (!g_pImageDB || g_pImageDB->GetImageStat(kind, &histogram, ImageDB::kHistogramBytes, 0) != 0)
+        return std::nullopt;
+    return histogram;
 }
 
 std::optional<PROGRESS_INFO> GetProgressInfo()
@@ -354,11 +359,25 @@ void SetErrorMessage(std::uint32_t code)
         g_pImageDB->SetErrorMessage(code);
 }
 
-void WaitThreadFlag()
+void WaitThreadFlag(const std::function<bool()>& keepWaiting)
 {
-    constexpr std::uint32_t kPatienceMs = 10000;
-    const CForeignCall outside;
-    if (g_pImageDB)
-        g_pImageDB->WaitThreadFlag(kPatienceMs);
+    // In short slices rather than one long call: a worker that is stopped meanwhile then leaves the
+    // library's wait on its own, and is never let go inside a database that its host may free.
+    constexpr ULONGLONG kPatienceMs = 10000;
+    constexpr ULONGLONG kSliceMs = 50;
+    const ULONGLONG giveUp = ::GetTickCount64() + kPatienceMs;
+    for (;;)
+    {
+        const ULONGLONG now = ::GetTickCount64();
+        if (!g_pImageDB || now >= giveUp)
+            return;
+        {
+            const CForeignCall outside;
+            if (g_pImageDB->WaitThreadFlag(static_cast<std::uint32_t>(std::min(kSliceMs, giveUp - now))) == 0)
+                return;
+        }
+        if (!keepWaiting())
+            return;
+    }
 }
 } // namespace host

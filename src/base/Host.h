@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -101,10 +102,10 @@ bool FavoriteApplied(int position);
 bool ReadRingBuffer(std::span<std::uint8_t> line);
 std::optional<bool> GetStartWriteRingBuffer();
 /// The kind is ImageDB::kInputHistogram or kOutputHistogram.
-bool GetImageStat(int kind, Histogram& histogram);
+std::optional<Histogram> GetImageStat(int kind);
 std::optional<PROGRESS_INFO> GetProgressInfo();
 void SetCancelFlag();
 void SetErrorMessage(std::uint32_t code);
-/// Waits for the module's transfer thread, ten seconds at most.
-void WaitThreadFlag();
+/// Waits for the module's transfer thread, ten seconds at most, and no longer once `keepWaiting` gives false.
+void WaitThreadFlag(const std::function<bool()>& keepWaiting);
 } // namespace host

@@ -1,9 +1,11 @@
 #include "session/DlgProgress.h"
 
+#include "base/Host.h"
 #include "ids/Controls.h"
 #include "session/DlgScanNextPage.h"
 #include "session/DlgScanResult.h"
 #include "session/SleepNotice.h"
+#include "session/workers/Worker.h"
 #include "support/library/AppTest.h"
 
 #include <functional>
@@ -189,6 +191,37 @@ TEST_F(ProgressWindow, DestroyingItEndsAWorkerWhateverThatWaitsFor)
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(m_refreshedArea, 1) << "the worker's messages were answered meanwhile";
     EXPECT_TRUE(progress.IsAborted());
+}
+
+TEST_F(ProgressWindow, AFeederWorkerWaitingForTheModulesThreadEndsOnItsOwnWhenStopped)
+{
+    // The module's thread stays busy past the library's own patience; the host may free the database as soon
+    // as the window has gone, so the worker must have left the library's wait by then, not be let go in it.
+    struct BusyModuleThread
+    {
+        BusyModuleThread()
+        {
+            host::Connect(nullptr, &g_ImageDB);
+            g_ImageDB.SetThreadFlag(true);
+        }
+        ~BusyModuleThread()
+        {
+            g_ImageDB.SetThreadFlag(false);
+            host::Disconnect();
+        }
+    } const busy;
+    m_stat.m_sourceFlags = kSourceFeeder;
+    CEvent waiting(CEvent::Kind::ManualReset);
+    ScriptedProgress progress([&](CDlgProgress& dialog) {
+        waiting.SetEvent();
+        return EndWorker(&dialog, false) + 4;
+    });
+    ASSERT_TRUE(progress.Create(nullptr));
+    ASSERT_TRUE(waiting.Wait(5000));
+
+    progress.DestroyWindow();
+    EXPECT_FALSE(progress.IsWorkerRunning());
+    EXPECT_EQ(progress.m_exitCode, kWorkerSucceeded + 4) << "the worker was let go";
 }
 
 TEST_F(ProgressWindow, AWorkerThatThrowsFailsTheOperation)

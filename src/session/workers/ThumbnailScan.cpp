@@ -158,11 +158,15 @@ private:
     static bool ReadStatistics(CAreaSetting& area)
     {
         area.m_loadFactor = host::GetLoadFactor().value_or(area.m_loadFactor);
-        if (!host::GetImageStat(ImageDB::kInputHistogram, area.m_histogramA))
+        const auto input = host::GetImageStat(ImageDB::kInputHistogram);
+        if (!input)
             return false;
+        area.m_histogramA = *input;
         area.m_histogramANew = TRUE;
-        if (!host::GetImageStat(ImageDB::kOutputHistogram, area.m_histogramB))
+        const auto output = host::GetImageStat(ImageDB::kOutputHistogram);
+        if (!output)
             return false;
+        area.m_histogramB = *output;
         area.m_histogramBNew = TRUE;
         return true;
     }

@@ -36,7 +36,7 @@ UINT EndWorker(CDlgProgress* dialog, bool failed)
     if (stat.m_scanKind == ScanKind::MultiDocumentByArea)
         stat.m_scanKind = ScanKind::MultiDocument;
     if (stat.IsFeeder())
-        host::WaitThreadFlag();
+        host::WaitThreadFlag([dialog] { return !dialog || !dialog->IsClosing(); });
 
     if (dialog)
     {
